@@ -1,0 +1,46 @@
+#include "engine/file_name_parts.h"
+
+namespace kestrin {
+namespace {
+
+// 1-based position of the split point: the last "." at position 2 or later,
+// otherwise position 1 whatever stands there (0 for an empty name).
+std::size_t SplitPoint(std::string_view name) {
+    std::size_t p = name.size();
+    while (p > 1 && name[p - 1] != '.') --p;
+    return p;
+}
+
+bool SplitsAtDot(std::string_view name, std::size_t p) { return p >= 1 && name[p - 1] == '.'; }
+
+std::string WithTrailing(std::string_view path, char separator) {
+    std::string result(path);
+    if (result.empty() || result.back() != separator) result.push_back(separator);
+    return result;
+}
+
+}  // namespace
+
+std::string FileBaseName(std::string_view name) {
+    const std::size_t p = SplitPoint(name);
+    return std::string(SplitsAtDot(name, p) ? name.substr(0, p - 1) : name);
+}
+
+std::string FileExtension(std::string_view name) {
+    const std::size_t p = SplitPoint(name);
+    return SplitsAtDot(name, p) ? std::string(name.substr(p)) : std::string();
+}
+
+std::string TrimAtNul(std::string& text) {
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) text.resize(nul);
+    return text;
+}
+
+std::string WithTrailingBackslash(std::string_view path) { return WithTrailing(path, '\\'); }
+
+std::string WithTrailingSeparator(std::string_view path) {
+    return WithTrailing(path, kNativeSeparator);
+}
+
+}  // namespace kestrin

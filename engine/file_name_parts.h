@@ -1,0 +1,34 @@
+#pragma once
+// Splitting file names at their last dot, and joining folders with names.
+// Texts are UTF-8 byte strings; "." and the separators are ASCII, so the
+// byte scans below never cut a multi-byte character.
+
+#include <string>
+#include <string_view>
+
+namespace kestrin {
+
+// The separator of folders on this platform.
+#ifdef _WIN32
+inline constexpr char kNativeSeparator = '\\';
+#else
+inline constexpr char kNativeSeparator = '/';
+#endif
+
+// The name without its extension and the dot before it. The last dot decides;
+// a dot in the first position counts only when the name has no other dot.
+std::string FileBaseName(std::string_view name);
+
+// The text after the dot at which FileBaseName splits; empty when there is none.
+std::string FileExtension(std::string_view name);
+
+// Cuts the text before its first NUL character, in place, and returns the result.
+std::string TrimAtNul(std::string& text);
+
+// The path with "\" appended unless it already ends in one ("" gives "\").
+std::string WithTrailingBackslash(std::string_view path);
+
+// The same rule with the platform's own separator: "/" on POSIX, "\" on Windows.
+std::string WithTrailingSeparator(std::string_view path);
+
+}  // namespace kestrin

@@ -1,0 +1,22 @@
+#pragma once
+// The name format language: "%F" base name, "%E" extension, "%N" running
+// number, "%D" date, "%T" time, "\%" a literal "%". Placeholders match their
+// ASCII letter in either case.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/locale.h"
+#include "engine/num_setting.h"
+
+namespace kestrin {
+
+// The new name of one input file. index is the entry's 0-based position in
+// the input list. The settings are read only when a "%N" is met; a setting
+// that cannot be read throws NumSettingError. The result may be empty.
+std::string ExpandFormat(std::string_view format, std::string_view name, std::int64_t index,
+                         const NumSetting& settings, std::string_view dateText,
+                         std::string_view timeText, const Locale& locale);
+
+}  // namespace kestrin

@@ -1,0 +1,35 @@
+#pragma once
+// The preview: the new name of every input entry, entry for entry.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/locale.h"
+#include "engine/new_name_check.h"
+#include "engine/num_setting.h"
+
+namespace kestrin {
+
+struct PreviewResult {
+    // Entry i is the new name of input entry i; empty when error is set, so a
+    // half-built preview is never handed on.
+    std::vector<std::string> newNames;
+    std::vector<NewNameCheck> checks;
+    // The numbering setting that stopped the build, if one did.
+    std::optional<NumSettingError> error;
+
+    bool Complete() const { return !error.has_value(); }
+    // True exactly when two entries would get the same new name.
+    bool HasDuplicates() const;
+};
+
+// Expands format for every name in list order, reading the clock (date, then
+// time) for every entry.
+PreviewResult BuildPreview(std::span<const std::string> names, std::string_view format,
+                           const NumSetting& settings, Clock& clock, const Locale& locale);
+
+}  // namespace kestrin

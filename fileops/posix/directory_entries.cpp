@@ -1,0 +1,70 @@
+// Listing a folder and looking at single entries on POSIX.
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+
+#include "fileops/platform_files.h"
+#include "fileops/posix/posix_support.h"
+
+namespace kestrin::platform {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+bool IsDotEntry(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// Only regular files count; a link counts as what it leads to, and a link
+// that leads nowhere is left out like a folder.
+bool IsPlainFile(DIR* dir, const struct dirent* entry) {
+    switch (entry->d_type) {
+        case DT_REG:
+            return true;
+        case DT_LNK:
+        case DT_UNKNOWN: {
+            struct stat st;
+            return ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> PlainFileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir) return names;
+    // A failed read ends the listing like its true end; the names so far stay.
+    while (const struct dirent* entry = ::readdir(dir.get())) {
+        if (IsDotEntry(entry->d_name) || !IsPlainFile(dir.get(), entry)) continue;
+        names.emplace_back(entry->d_name);
+    }
+    return names;
+}
+
+std::optional<EntryInfo> InspectEntry(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode)};
+}
+
+std::optional<FileIdentity> FollowedIdentity(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return posix::IdentityOf(st);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace kestrin::platform

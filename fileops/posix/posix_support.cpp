@@ -1,0 +1,135 @@
+#include "fileops/posix/posix_support.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <random>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace kestrin::platform::posix {
+
+std::string ReasonFor(int error) {
+    switch (error) {
+        case EEXIST:
+        case ENOTEMPTY:
+            return "a file of that name exists";
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case ENOENT:
+            return "file or folder not found";
+        case ENOTDIR:
+            return "folder not found";
+        case EISDIR:
+            return "a folder of that name exists";
+        case ENOSPC:
+        case EDQUOT:
+            return "disk full";
+        case EROFS:
+            return "read-only file system";
+        case ENAMETOOLONG:
+            return "name too long";
+        case EIO:
+            return "input/output error";
+        default:
+            return std::strerror(error);
+    }
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+FileDescriptor::~FileDescriptor() { Close(); }
+
+int FileDescriptor::Close() {
+    if (fd_ < 0) return 0;
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 || errno == EINTR ? 0 : errno;
+}
+
+namespace {
+
+// The fast methods fail with these when the file systems cannot do them.
+bool Unsupported(int error) {
+    return error == EOPNOTSUPP || error == ENOTTY || error == EXDEV || error == EINVAL ||
+           error == ENOSYS || error == EBADF || error == ETXTBSY;
+}
+
+int ReadWriteLoop(int in, int out) {
+    static constexpr std::size_t kBufferSize = 128 * 1024;
+    static thread_local char buffer[kBufferSize];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, kBufferSize);
+        if (got == 0) return 0;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t put = ::write(out, buffer + written, static_cast<std::size_t>(got - written));
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            written += put;
+        }
+    }
+}
+
+}  // namespace
+
+int CopyData(int in, int out, off_t size, CopyMethods& methods) {
+    if (methods.tryClone) {
+        if (::ioctl(out, FICLONE, in) == 0) return 0;
+        if (!Unsupported(errno)) return errno;
+        methods.tryClone = false;
+    }
+    if (methods.tryCopyRange) {
+        off_t copied = 0;
+        for (;;) {
+            const std::size_t chunk = size > 0 ? static_cast<std::size_t>(size - copied) : (1u << 30);
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                if (copied == 0 && Unsupported(errno)) {
+                    methods.tryCopyRange = false;
+                    break;
+                }
+                return errno;
+            }
+            copied += n;
+            // Stop at the size seen when the file was opened, or at its end.
+            if (n == 0 || (size > 0 && copied >= size)) return 0;
+        }
+    }
+    return ReadWriteLoop(in, out);
+}
+
+int CopyAttributes(int out, const struct stat& source) {
+    if (::fchmod(out, source.st_mode & 0777) != 0) return errno;
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (::futimens(out, times) != 0) return errno;
+    return 0;
+}
+
+int CreateTemporaryIn(const std::string& folder, std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[64];
+        std::snprintf(name, sizeof name, ".kestrin-%d-%08x-%u.part", static_cast<int>(::getpid()),
+                      seed, counter.fetch_add(1));
+        path = folder + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace kestrin::platform::posix

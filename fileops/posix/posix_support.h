@@ -1,0 +1,41 @@
+#pragma once
+// Helpers shared by the POSIX file functions.
+
+#include <string>
+#include <sys/stat.h>
+
+#include "fileops/platform_files.h"
+
+namespace kestrin::platform::posix {
+
+// A short text for the user for an errno value.
+std::string ReasonFor(int error);
+
+FileIdentity IdentityOf(const struct stat& st);
+
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+    int Get() const { return fd_; }
+    // Closes now; returns the errno of a failed close, or 0.
+    int Close();
+
+private:
+    int fd_;
+};
+
+// Copies all data of in (size bytes as fstat saw them; 0 means read to the
+// end) to out. Returns 0 or the errno of the failure.
+int CopyData(int in, int out, off_t size, CopyMethods& methods);
+
+// Gives out the permission bits and times of the source.
+int CopyAttributes(int out, const struct stat& source);
+
+// Opens a new file beside the target in folder with a unique hidden name.
+int CreateTemporaryIn(const std::string& folder, std::string& path);
+
+}  // namespace kestrin::platform::posix

@@ -1,0 +1,52 @@
+#pragma once
+// A rename run: every input file copied or moved into the output folder under
+// its new name, one by one, with a report after each file.
+
+#include <cstdint>
+#include <string>
+
+namespace kestrin {
+
+enum class TransferMode { Copy, Move };
+
+// How one file went.
+struct FileOutcome {
+    bool done = false;
+    std::string reason;  // why it failed; empty when done
+
+    static FileOutcome Done() { return FileOutcome{true, {}}; }
+    static FileOutcome Failed(std::string why) { return FileOutcome{false, std::move(why)}; }
+};
+
+// What the run reads, afresh at every position: the input list, the preview
+// list and the mode can all change between two files.
+class TransferLists {
+public:
+    virtual ~TransferLists() = default;
+    virtual std::int64_t InputCount() const = 0;
+    // The entry at position i, or the empty text when the list no longer has it.
+    virtual std::string InputName(std::int64_t i) const = 0;
+    virtual std::string NewName(std::int64_t i) const = 0;
+    virtual TransferMode Mode() const = 0;
+};
+
+// Where the run reports, in this order: RunStarted once, then FileDone and
+// PumpEvents after each file.
+class TransferProgress {
+public:
+    virtual ~TransferProgress() = default;
+    virtual void RunStarted(TransferMode mode) = 0;
+    virtual void FileDone(const std::string& inputName, const std::string& newName,
+                          std::int64_t done, std::int64_t total, const FileOutcome& outcome) = 0;
+    // Lets every pending window event be handled; Cancel clears running here.
+    virtual void PumpEvents() = 0;
+};
+
+// Runs over the lists until their end or until running is cleared after a
+// file. Copy replaces an existing target, but never one of the listed input
+// files nor a file this run has written; Move never replaces anything. A
+// file that fails is reported with its reason and the run goes on.
+void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
+                 const TransferLists& lists, TransferProgress& progress, bool& running);
+
+}  // namespace kestrin

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Shared set-up for run.sh and test.sh: installs the Debian/Ubuntu packages
+# the build needs (only those that are missing) and configures a preset.
+# Source it; it defines ensure_packages and configure_preset.
+
+KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "${KESTRIN_PACKAGES[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages: ${missing[*]}; install them as root (sudo is not available)." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+configure_preset() {
+    cmake --preset "$1" >/dev/null
+}

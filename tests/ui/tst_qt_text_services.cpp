@@ -1,0 +1,101 @@
+#include <QDate>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "ui/qt_clock.h"
+#include "ui/qt_locale.h"
+
+using namespace kestrin;
+
+class QtTextServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsNumbersAsTheLocaleWritesThem_data();
+    void readsNumbersAsTheLocaleWritesThem();
+    void mapsCase_data();
+    void mapsCase();
+    void clockTexts_data();
+    void clockTexts();
+};
+
+void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("integer") << english << QByteArray("12") << true << 12.0;
+    QTest::newRow("negative") << english << QByteArray("-5") << true << -5.0;
+    QTest::newRow("blanks around") << english << QByteArray(" 7 ") << true << 7.0;
+    QTest::newRow("english fraction") << english << QByteArray("2.5") << true << 2.5;
+    QTest::newRow("german fraction") << german << QByteArray("2,5") << true << 2.5;
+    QTest::newRow("letters") << english << QByteArray("abc") << false << 0.0;
+    QTest::newRow("empty") << english << QByteArray("") << false << 0.0;
+    QTest::newRow("number then letters") << english << QByteArray("3x") << false << 0.0;
+}
+
+void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem() {
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const std::optional<double> read = QtLocale(locale).ReadNumber(text.toStdString());
+    QCOMPARE(read.has_value(), ok);
+    if (ok) QCOMPARE(*read, value);
+}
+
+void QtTextServicesTest::mapsCase_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("upper");
+    QTest::addColumn<QByteArray>("lower");
+    QTest::newRow("ascii") << QByteArray("Report1.TXT") << QByteArray("REPORT1.TXT")
+                           << QByteArray("report1.txt");
+    QTest::newRow("accents") << QByteArray("Été") << QByteArray("ÉTÉ") << QByteArray("été");
+    QTest::newRow("y with diaeresis") << QByteArray("Haÿ") << QByteArray("HAŸ")
+                                      << QByteArray("haÿ");
+    QTest::newRow("invalid bytes kept") << QByteArray("a\xff\xc3Éb") << QByteArray("A\xff\xc3ÉB")
+                                        << QByteArray("a\xff\xc3éb");
+    QTest::newRow("overlong form kept") << QByteArray("\xc0\xafx") << QByteArray("\xc0\xafX")
+                                        << QByteArray("\xc0\xafx");
+    QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void QtTextServicesTest::mapsCase() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, upper);
+    QFETCH(QByteArray, lower);
+    const QtLocale locale(QLocale(QLocale::English));
+    QCOMPARE(QByteArray::fromStdString(locale.ToUpper(text.toStdString())), upper);
+    QCOMPARE(QByteArray::fromStdString(locale.ToLower(text.toStdString())), lower);
+}
+
+void QtTextServicesTest::clockTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("c") << QLocale::c();
+}
+
+void QtTextServicesTest::clockTexts() {
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QtClock clock;
+    const QString date = QString::fromStdString(clock.DateText());
+    const QString time = QString::fromStdString(clock.TimeText());
+    QLocale::setDefault(before);
+
+    // The short date form (allow for a midnight passing during the test).
+    QVERIFY2(date == locale.toString(QDate::currentDate(), QLocale::ShortFormat) ||
+                 date == locale.toString(QDate::currentDate().addDays(-1), QLocale::ShortFormat),
+             qPrintable(date));
+    // Hours, minutes and seconds, and no time zone.
+    const QString format = QtClock::TimeFormatWithoutZone(locale);
+    QVERIFY2(format.contains("ss") && !format.contains('t'), qPrintable(format));
+    QVERIFY2(locale.toTime(time, format).isValid(), qPrintable(time));
+    QVERIFY(time.contains(QRegularExpression("\\d\\d.\\d\\d")));
+}
+
+QTEST_GUILESS_MAIN(QtTextServicesTest)
+#include "tst_qt_text_services.moc"

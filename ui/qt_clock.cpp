@@ -1,0 +1,40 @@
+#include "ui/qt_clock.h"
+
+#include <QDateTime>
+
+namespace kestrin {
+
+QtClock::QtClock() : locale_(), timeFormat_(TimeFormatWithoutZone(locale_)) {}
+
+QString QtClock::TimeFormatWithoutZone(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (quoted || c != u't') result += c;
+    }
+    return result.simplified();
+}
+
+void QtClock::Refresh() {
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t second = now >= 0 ? now / 1000 : (now - 999) / 1000;
+    if (second == second_) return;
+    second_ = second;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
+    date_ = locale_.toString(local.date(), QLocale::ShortFormat).toStdString();
+    time_ = locale_.toString(local.time(), timeFormat_).toStdString();
+}
+
+std::string QtClock::DateText() {
+    Refresh();
+    return date_;
+}
+
+std::string QtClock::TimeText() {
+    Refresh();
+    return time_;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,35 @@
+#pragma once
+// The current date and time as the user's locale writes them, through Qt.
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+#include "engine/clock.h"
+
+namespace kestrin {
+
+class QtClock : public Clock {
+public:
+    // The default QLocale at construction: the system's, unless changed.
+    QtClock();
+
+    std::string DateText() override;
+    std::string TimeText() override;
+
+    // The locale's long time form without its time zone: hours, minutes, seconds.
+    static QString TimeFormatWithoutZone(const QLocale& locale);
+
+private:
+    // Texts are formed again only when the second changes: a preview of many
+    // files reads the clock twice per file.
+    void Refresh();
+
+    QLocale locale_;
+    QString timeFormat_;
+    std::int64_t second_ = -1;
+    std::string date_;
+    std::string time_;
+};
+
+}  // namespace kestrin

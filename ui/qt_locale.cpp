@@ -1,0 +1,96 @@
+#include "ui/qt_locale.h"
+
+#include <QString>
+
+namespace kestrin {
+namespace {
+
+// Length of the valid UTF-8 sequence at the start of text, or 0 when the
+// first byte does not begin one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    unsigned min = 0;
+    unsigned code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, min = 0x80, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, min = 0x800, code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, min = 0x10000, code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return (code < min || code > 0x10FFFF || surrogate) ? 0 : length;
+}
+
+// Applies map to every run of valid UTF-8 and keeps every other byte as it is,
+// so a name that is not valid UTF-8 keeps its exact bytes where it cannot be mapped.
+template <typename AsciiMap, typename QtMap>
+std::string MapText(std::string_view text, AsciiMap ascii, QtMap qt) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t runStart = 0;
+    bool runIsAscii = true;
+    auto flush = [&](std::size_t end) {
+        const std::string_view run = text.substr(runStart, end - runStart);
+        if (runIsAscii) {
+            for (const char c : run) result += ascii(c);
+        } else {
+            result += qt(QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())))
+                          .toUtf8()
+                          .toStdString();
+        }
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            flush(i);
+            result += text[i];
+            runStart = ++i;
+            runIsAscii = true;
+            continue;
+        }
+        if (length > 1) runIsAscii = false;
+        i += length;
+    }
+    flush(text.size());
+    return result;
+}
+
+}  // namespace
+
+QtLocale::QtLocale() : locale_() {}
+
+QtLocale::QtLocale(const QLocale& locale) : locale_(locale) {}
+
+std::optional<double> QtLocale::ReadNumber(std::string_view text) const {
+    bool ok = false;
+    const double value =
+        locale_.toDouble(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+std::string QtLocale::ToUpper(std::string_view text) const {
+    return MapText(
+        text, [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c; },
+        [](const QString& s) { return s.toUpper(); });
+}
+
+std::string QtLocale::ToLower(std::string_view text) const {
+    return MapText(
+        text, [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c; },
+        [](const QString& s) { return s.toLower(); });
+}
+
+}  // namespace kestrin

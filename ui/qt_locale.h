@@ -1,0 +1,25 @@
+#pragma once
+// The user's locale through Qt: numbers as QLocale reads them, Unicode case
+// mapping as QString does it.
+
+#include <QLocale>
+
+#include "engine/locale.h"
+
+namespace kestrin {
+
+class QtLocale : public Locale {
+public:
+    // The default QLocale at construction: the system's, unless changed.
+    QtLocale();
+    explicit QtLocale(const QLocale& locale);
+
+    std::optional<double> ReadNumber(std::string_view text) const override;
+    std::string ToUpper(std::string_view text) const override;
+    std::string ToLower(std::string_view text) const override;
+
+private:
+    QLocale locale_;
+};
+
+}  // namespace kestrin
