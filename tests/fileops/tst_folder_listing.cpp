@@ -1,0 +1,98 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "fileops/folder_listing.h"
+#include "tests/support/file_fixture.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+std::vector<std::string> List(const fs::path& folder) { return ListFolderFiles(folder.string()); }
+
+}  // namespace
+
+class FolderListingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsOnlyPlainFilesInOrder();
+    void sameListWithOrWithoutSeparator();
+    void foldersThatCannotBeListed_data();
+    void foldersThatCannotBeListed();
+    void emptyTextListsTheRoot();
+    void keepsBytesOfNonUtf8Names();
+};
+
+void FolderListingTest::listsOnlyPlainFilesInOrder() {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    for (const char* name : {"b", "B", "a.TXT", "A.txt", "noext", ".hidden", "c d.jpg", "_x"}) {
+        WriteFile(root / name, "x");
+    }
+    fs::create_directory(root / "sub.ext");
+    fs::create_directory(root / ".git");
+    fs::create_symlink(root / "b", root / "link-to-file");
+    fs::create_directory_symlink(root / "sub.ext", root / "link-to-folder");
+    fs::create_symlink(root / "missing", root / "broken-link");
+    ::mkfifo((root / "pipe").c_str(), 0600);
+
+    // ASCII letters compare without case; names equal but for case keep a
+    // fixed order (capitals first).
+    const std::vector<std::string> expected = {".hidden", "_x",   "A.txt", "a.TXT",       "B",
+                                               "b",       "c d.jpg", "link-to-file", "noext"};
+    QCOMPARE(List(root), expected);
+}
+
+void FolderListingTest::sameListWithOrWithoutSeparator() {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    WriteFile(fs::path(root) / "one", "1");
+    WriteFile(fs::path(root) / "two", "2");
+    QCOMPARE(ListFolderFiles(root), ListFolderFiles(root + "/"));
+    QCOMPARE(ListFolderFiles(root).size(), std::size_t(2));
+}
+
+void FolderListingTest::foldersThatCannotBeListed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("only sub-folders") << "subfolders";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void FolderListingTest::foldersThatCannotBeListed() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::path folder = root / "folder";
+    if (kind == "missing") {
+        folder = root / "does-not-exist";
+    } else if (kind == "file") {
+        WriteFile(folder, "x");
+    } else if (kind == "subfolders") {
+        fs::create_directories(folder / "a.b");
+        fs::create_directories(folder / "c");
+    } else {
+        if (RunningAsRoot()) QSKIP("root can read every folder");
+        fs::create_directory(folder);
+        WriteFile(folder / "f", "x");
+        fs::permissions(folder, fs::perms::none);
+    }
+    QVERIFY(List(folder).empty());
+    if (kind == "unreadable") fs::permissions(folder, fs::perms::owner_all);
+}
+
+void FolderListingTest::emptyTextListsTheRoot() { QCOMPARE(ListFolderFiles(""), ListFolderFiles("/")); }
+
+void FolderListingTest::keepsBytesOfNonUtf8Names() {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    const std::string latin1 = "caf\xe9.jpg";
+    WriteFile(root / latin1, "x");
+    QCOMPARE(List(root), std::vector<std::string>{latin1});
+}
+
+QTEST_APPLESS_MAIN(FolderListingTest)
+#include "tst_folder_listing.moc"

@@ -1,0 +1,432 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "fileops/transfer_run.h"
+#include "tests/support/file_fixture.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+// The two lists and the mode as plain data the test may change mid-run.
+struct Lists : TransferLists {
+    std::vector<std::string> inputs;
+    std::vector<std::string> newNames;
+    TransferMode mode = TransferMode::Copy;
+
+    std::int64_t InputCount() const override { return std::int64_t(inputs.size()); }
+    std::string InputName(std::int64_t i) const override { return At(inputs, i); }
+    std::string NewName(std::int64_t i) const override { return At(newNames, i); }
+    TransferMode Mode() const override { return mode; }
+
+    static std::string At(const std::vector<std::string>& list, std::int64_t i) {
+        return i < std::int64_t(list.size()) ? list[std::size_t(i)] : std::string();
+    }
+};
+
+struct Report {
+    std::string input, newName;
+    std::int64_t done, total;
+    FileOutcome outcome;
+};
+
+struct Recorder : TransferProgress {
+    std::vector<TransferMode> started;
+    std::vector<Report> reports;
+    int pumps = 0;
+    bool* running = nullptr;
+    bool runningDuringPump = false;
+    // Called in the pump after each file with the number of files done.
+    std::function<void(std::int64_t)> onPump;
+
+    void RunStarted(TransferMode mode) override { started.push_back(mode); }
+    void FileDone(const std::string& in, const std::string& out, std::int64_t done,
+                  std::int64_t total, const FileOutcome& outcome) override {
+        reports.push_back({in, out, done, total, outcome});
+    }
+    void PumpEvents() override {
+        ++pumps;
+        runningDuringPump = *running;
+        if (onPump) onPump(reports.back().done);
+    }
+};
+
+// An input and an output folder with files in the input folder.
+struct Folders {
+    QTemporaryDir base;
+    fs::path in = fs::path(base.path().toStdString()) / "in";
+    fs::path out = fs::path(base.path().toStdString()) / "out";
+    Folders() {
+        fs::create_directory(in);
+        fs::create_directory(out);
+    }
+    // Removed here, since QTemporaryDir cannot remove names that are not UTF-8.
+    ~Folders() {
+        std::error_code ignored;
+        fs::remove_all(base.path().toStdString(), ignored);
+    }
+    void Add(const std::string& name, const std::string& content) { WriteFile(in / name, content); }
+};
+
+struct RunResult {
+    Recorder recorder;
+    bool running = true;
+};
+
+void Run(const fs::path& in, const fs::path& out, Lists& lists, RunResult& result) {
+    result.recorder.running = &result.running;
+    RunTransfer(in.string(), out.string(), lists, result.recorder, result.running);
+}
+
+std::set<std::string> Set(std::initializer_list<std::string> names) { return names; }
+
+}  // namespace
+
+class TransferRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void copiesUnderNewNames();
+    void copyReplacesAtomicallyAndKeepsAttributes();
+    void copyNeverReplacesInputsOrItsOwnFiles_data();
+    void copyNeverReplacesInputsOrItsOwnFiles();
+    void copyReplacesALinkNotItsTarget();
+    void singleFileFailures_data();
+    void singleFileFailures();
+    void moves_data();
+    void moves();
+    void stopsOrSwitchesBetweenFiles_data();
+    void stopsOrSwitchesBetweenFiles();
+    void listShrinkingDuringTheRun();
+    void emptyList();
+    void nonUtf8NamesKeepTheirBytes();
+};
+
+void TransferRunTest::copiesUnderNewNames() {
+    Folders f;
+    f.Add("a.jpg", "A");
+    f.Add("b.jpg", "B");
+    f.Add("c.jpg", "C");
+    Lists lists;
+    lists.inputs = {"a.jpg", "b.jpg", "c.jpg"};
+    lists.newNames = {"file1.jpg", "file2.jpg", "file3.jpg"};
+    RunResult r;
+    // Without a trailing separator on the output folder, and with one on the input folder.
+    r.recorder.running = &r.running;
+    RunTransfer(f.in.string() + "/", f.out.string(), lists, r.recorder, r.running);
+
+    QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Copy});
+    QCOMPARE(r.recorder.reports.size(), std::size_t(3));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Report& report = r.recorder.reports[i];
+        QCOMPARE(report.input, lists.inputs[i]);
+        QCOMPARE(report.newName, lists.newNames[i]);
+        QCOMPARE(report.done, std::int64_t(i + 1));
+        QCOMPARE(report.total, std::int64_t(3));
+        QVERIFY2(report.outcome.done, report.outcome.reason.c_str());
+    }
+    QCOMPARE(r.recorder.pumps, 3);
+    QVERIFY(r.recorder.runningDuringPump);
+    QVERIFY(!r.running);
+    QCOMPARE(EntryNames(f.out), Set({"file1.jpg", "file2.jpg", "file3.jpg"}));
+    QCOMPARE(ReadFile(f.out / "file2.jpg"), std::string("B"));
+    QCOMPARE(EntryNames(f.in), Set({"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+void TransferRunTest::copyReplacesAtomicallyAndKeepsAttributes() {
+    Folders f;
+    const std::string big(3 * 1024 * 1024 + 17, 'z');
+    f.Add("a", big);
+    fs::permissions(f.in / "a", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const auto mtime = fs::file_time_type(std::chrono::seconds(1500000000));
+    fs::last_write_time(f.in / "a", mtime);
+    WriteFile(f.out / "target", "old content");
+    Lists lists;
+    lists.inputs = {"a"};
+    lists.newNames = {"target"};
+    RunResult r;
+    Run(f.in, f.out, lists, r);
+
+    QVERIFY2(r.recorder.reports[0].outcome.done, r.recorder.reports[0].outcome.reason.c_str());
+    QCOMPARE(ReadFile(f.out / "target"), big);
+    QCOMPARE(fs::last_write_time(f.out / "target"), mtime);
+    QCOMPARE(fs::status(f.out / "target").permissions(),
+             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // No temporary file stays behind.
+    QCOMPARE(EntryNames(f.out), Set({"target"}));
+}
+
+void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles_data() {
+    QTest::addColumn<QStringList>("newNames");
+    QTest::addColumn<QStringList>("outcomes");  // "ok" or a part of the reason
+    QTest::addColumn<QStringList>("expected");  // name=content in the folder afterwards
+    // Copying in place: b.jpg would become file2.jpg, which is still to be read.
+    QTest::newRow("in place onto a waiting input")
+        << QStringList{"file1.jpg", "file2.jpg", "file3.jpg"}
+        << QStringList{"ok", "input files", "ok"}
+        << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2", "file1.jpg=A", "file3.jpg=F2"};
+    QTest::newRow("onto itself") << QStringList{"a.jpg", "b.jpg", "file2.jpg"}
+                                 << QStringList{"input files", "input files", "input files"}
+                                 << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2"};
+    QTest::newRow("two entries, one new name")
+        << QStringList{"same", "same", "other"} << QStringList{"ok", "earlier in this run", "ok"}
+        << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2", "same=A", "other=F2"};
+}
+
+void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
+    QFETCH(QStringList, newNames);
+    QFETCH(QStringList, outcomes);
+    QFETCH(QStringList, expected);
+    Folders f;
+    f.Add("a.jpg", "A");
+    f.Add("b.jpg", "B");
+    f.Add("file2.jpg", "F2");
+    Lists lists;
+    lists.inputs = {"a.jpg", "b.jpg", "file2.jpg"};
+    for (const QString& name : newNames) lists.newNames.push_back(name.toStdString());
+    RunResult r;
+    Run(f.in, f.in, lists, r);  // the output folder is the input folder
+
+    for (int i = 0; i < outcomes.size(); ++i) {
+        const FileOutcome& outcome = r.recorder.reports[std::size_t(i)].outcome;
+        if (outcomes[i] == "ok") {
+            QVERIFY2(outcome.done, outcome.reason.c_str());
+        } else {
+            QVERIFY(!outcome.done);
+            QVERIFY2(QString::fromStdString(outcome.reason).contains(outcomes[i]), outcome.reason.c_str());
+        }
+    }
+    std::set<std::string> names;
+    for (const QString& pair : expected) {
+        const QStringList parts = pair.split('=');
+        names.insert(parts[0].toStdString());
+        QCOMPARE(ReadFile(f.in / parts[0].toStdString()), parts[1].toStdString());
+    }
+    QCOMPARE(EntryNames(f.in), names);
+}
+
+void TransferRunTest::copyReplacesALinkNotItsTarget() {
+    Folders f;
+    f.Add("a", "new");
+    WriteFile(f.base.path().toStdString() + "/elsewhere", "keep me");
+    fs::create_symlink(f.base.path().toStdString() + "/elsewhere", f.out / "a");
+    Lists lists;
+    lists.inputs = {"a"};
+    lists.newNames = {"a"};
+    RunResult r;
+    Run(f.in, f.out, lists, r);
+    QVERIFY(r.recorder.reports[0].outcome.done);
+    QVERIFY(!fs::is_symlink(f.out / "a"));
+    QCOMPARE(ReadFile(f.out / "a"), std::string("new"));
+    QCOMPARE(ReadFile(f.base.path().toStdString() + "/elsewhere"), std::string("keep me"));
+}
+
+void TransferRunTest::singleFileFailures_data() {
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QByteArray>("newName");
+    QTest::addColumn<QString>("atTarget");  // "", "file" or "folder"
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("move onto a file") << true << QByteArray("t") << "file" << "a file of that name exists";
+    QTest::newRow("copy onto a folder") << false << QByteArray("t") << "folder"
+                                        << "a folder of that name exists";
+    QTest::newRow("move onto a folder") << true << QByteArray("t") << "folder" << "exists";
+    QTest::newRow("copy, empty name") << false << QByteArray() << "" << "is empty";
+    QTest::newRow("move, empty name") << true << QByteArray() << "" << "is empty";
+    QTest::newRow("dot dot") << false << QByteArray("..") << "" << "not a usable file name";
+    QTest::newRow("climbs out") << false << QByteArray("../escaped") << "" << "may not contain";
+    QTest::newRow("move climbs out") << true << QByteArray("../escaped") << "" << "may not contain";
+    QTest::newRow("256 bytes") << false << QByteArray(256, 'n') << "" << "longer than 255";
+}
+
+void TransferRunTest::singleFileFailures() {
+    QFETCH(bool, move);
+    QFETCH(QByteArray, newName);
+    QFETCH(QString, atTarget);
+    QFETCH(QString, reason);
+    Folders f;
+    f.Add("src", "S");
+    f.Add("next", "N");
+    if (atTarget == "file") WriteFile(f.out / "t", "T");
+    if (atTarget == "folder") fs::create_directory(f.out / "t");
+    const std::set<std::string> outBefore = EntryNames(f.out);
+    const std::set<std::string> baseBefore = EntryNames(f.base.path().toStdString());
+    Lists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    lists.inputs = {"src", "next"};
+    lists.newNames = {newName.toStdString(), "next-new"};
+    RunResult r;
+    Run(f.in, f.out, lists, r);
+
+    const FileOutcome& outcome = r.recorder.reports[0].outcome;
+    QVERIFY(!outcome.done);
+    QVERIFY2(QString::fromStdString(outcome.reason).contains(reason), outcome.reason.c_str());
+    QCOMPARE(ReadFile(f.in / "src"), std::string("S"));
+    if (atTarget == "file") QCOMPARE(ReadFile(f.out / "t"), std::string("T"));
+    // The run goes on with the next file, and nothing else appeared anywhere.
+    QVERIFY(r.recorder.reports[1].outcome.done);
+    std::set<std::string> outAfter = EntryNames(f.out);
+    outAfter.erase("next-new");
+    QCOMPARE(outAfter, outBefore);
+    QCOMPARE(EntryNames(f.base.path().toStdString()), baseBefore);
+}
+
+void TransferRunTest::moves_data() {
+    QTest::addColumn<bool>("otherFileSystem");
+    QTest::newRow("same file system") << false;
+    QTest::newRow("across file systems") << true;
+}
+
+void TransferRunTest::moves() {
+    QFETCH(bool, otherFileSystem);
+    Folders f;
+    QTemporaryDir shm("/dev/shm/kestrin-test-XXXXXX");
+    fs::path out = f.out;
+    if (otherFileSystem) {
+        if (!shm.isValid() || DeviceOf(shm.path().toStdString()) == DeviceOf(f.in)) {
+            QSKIP("no second file system at /dev/shm");
+        }
+        out = shm.path().toStdString();
+    }
+    f.Add("a", std::string(100000, 'a'));
+    f.Add("b", "B");
+    fs::create_symlink("a", f.in / "link");
+    const auto mtime = fs::file_time_type(std::chrono::seconds(1400000000));
+    fs::last_write_time(f.in / "a", mtime);
+    WriteFile(out / "taken", "T");
+    Lists lists;
+    lists.mode = TransferMode::Move;
+    lists.inputs = {"a", "b", "link"};
+    lists.newNames = {"x", "taken", "y"};
+    RunResult r;
+    Run(f.in, out, lists, r);
+
+    QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Move});
+    QVERIFY2(r.recorder.reports[0].outcome.done, r.recorder.reports[0].outcome.reason.c_str());
+    QCOMPARE(r.recorder.reports[1].outcome.reason, std::string("a file of that name exists"));
+    QVERIFY2(r.recorder.reports[2].outcome.done, r.recorder.reports[2].outcome.reason.c_str());
+    QCOMPARE(ReadFile(out / "x"), std::string(100000, 'a'));
+    QCOMPARE(fs::last_write_time(out / "x"), mtime);
+    QCOMPARE(ReadFile(f.in / "b"), std::string("B"));
+    QCOMPARE(ReadFile(out / "taken"), std::string("T"));
+    QVERIFY(fs::is_symlink(out / "y"));
+    QCOMPARE(fs::read_symlink(out / "y"), fs::path("a"));
+    QCOMPARE(EntryNames(f.in), Set({"b"}));
+    QCOMPARE(EntryNames(out), Set({"x", "taken", "y"}));
+}
+
+void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("afterFile");
+    QTest::addColumn<QString>("expectedOut");  // one letter per input: c copied, m moved, - untouched
+    QTest::newRow("cancel after the first") << "cancel" << 1 << "c----";
+    QTest::newRow("cancel after the third") << "cancel" << 3 << "ccc--";
+    QTest::newRow("cancel after the last") << "cancel" << 5 << "ccccc";
+    QTest::newRow("switch to move after the second") << "toggle" << 2 << "ccmmm";
+}
+
+void TransferRunTest::stopsOrSwitchesBetweenFiles() {
+    QFETCH(QString, action);
+    QFETCH(int, afterFile);
+    QFETCH(QString, expectedOut);
+    Folders f;
+    Lists lists;
+    for (char c = 'a'; c <= 'e'; ++c) {
+        f.Add(std::string(1, c), std::string(1, c));
+        lists.inputs.emplace_back(1, c);
+        lists.newNames.push_back(std::string(1, c) + ".new");
+    }
+    RunResult r;
+    r.recorder.onPump = [&](std::int64_t done) {
+        if (done != afterFile) return;
+        if (action == "cancel") r.running = false;
+        else lists.mode = TransferMode::Move;
+    };
+    Run(f.in, f.out, lists, r);
+
+    const int handled = action == "cancel" ? afterFile : 5;
+    QCOMPARE(int(r.recorder.reports.size()), handled);
+    QCOMPARE(r.recorder.started.front(), TransferMode::Copy);
+    for (int i = 0; i < 5; ++i) {
+        const std::string name(1, char('a' + i));
+        const QChar expected = expectedOut[i];
+        QCOMPARE(fs::exists(f.out / (name + ".new")), expected != '-');
+        QCOMPARE(fs::exists(f.in / name), expected != 'm');
+    }
+    QVERIFY(!r.running);
+}
+
+void TransferRunTest::listShrinkingDuringTheRun() {
+    Folders f;
+    Lists lists;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        f.Add(name, name);
+        lists.inputs.emplace_back(name);
+        lists.newNames.push_back(std::string(name) + ".new");
+    }
+    RunResult r;
+    r.recorder.onPump = [&](std::int64_t done) {
+        if (done == 1) {
+            // "b" removed from the input list; the preview was not rebuilt.
+            lists.inputs.erase(lists.inputs.begin() + 1);
+            lists.newNames.resize(2);
+        }
+    };
+    Run(f.in, f.out, lists, r);
+    // Position 1 now holds "c" (with b's old new name), position 2 "d" with no
+    // new name; the run ends when the position reaches the count of 3.
+    QCOMPARE(r.recorder.reports.size(), std::size_t(3));
+    QCOMPARE(r.recorder.reports[1].input, std::string("c"));
+    QCOMPARE(r.recorder.reports[1].total, std::int64_t(3));
+    QCOMPARE(r.recorder.reports[2].input, std::string("d"));
+    QCOMPARE(r.recorder.reports[2].newName, std::string());
+    QVERIFY(!r.recorder.reports[2].outcome.done);
+    QCOMPARE(EntryNames(f.out), Set({"a.new", "b.new"}));
+    QCOMPARE(ReadFile(f.out / "b.new"), std::string("c"));
+
+    // A list emptied during the run ends it.
+    Folders g;
+    g.Add("a", "a");
+    g.Add("b", "b");
+    Lists two;
+    two.inputs = {"a", "b"};
+    two.newNames = {"1", "2"};
+    RunResult emptied;
+    emptied.recorder.onPump = [&](std::int64_t) { two.inputs.clear(); };
+    Run(g.in, g.out, two, emptied);
+    QCOMPARE(emptied.recorder.reports.size(), std::size_t(1));
+}
+
+void TransferRunTest::emptyList() {
+    Folders f;
+    Lists lists;
+    RunResult r;
+    Run(f.in, f.out, lists, r);
+    QCOMPARE(r.recorder.started.size(), std::size_t(1));
+    QVERIFY(r.recorder.reports.empty());
+    QVERIFY(!r.running);
+}
+
+void TransferRunTest::nonUtf8NamesKeepTheirBytes() {
+    Folders f;
+    const std::string name = "photo-\xe9\xff.jpg";
+    f.Add(name, "bytes");
+    Lists lists;
+    lists.inputs = {name};
+    lists.newNames = {"new-\xe9.jpg"};
+    RunResult r;
+    Run(f.in, f.out, lists, r);
+    QVERIFY(r.recorder.reports[0].outcome.done);
+    QCOMPARE(ReadFile(f.out / "new-\xe9.jpg"), std::string("bytes"));
+
+    lists.mode = TransferMode::Move;
+    lists.newNames = {name};
+    RunResult moved;
+    Run(f.in, f.out, lists, moved);
+    QCOMPARE(moved.recorder.reports[0].outcome.reason, std::string());
+    QVERIFY(!fs::exists(f.in / name));
+    QCOMPARE(ReadFile(f.out / name), std::string("bytes"));
+}
+
+QTEST_APPLESS_MAIN(TransferRunTest)
+#include "tst_transfer_run.moc"
