@@ -6,7 +6,7 @@
 namespace kestrin {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Today in the user's short date form.
     virtual std::string DateText() = 0;

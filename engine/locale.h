@@ -9,7 +9,7 @@
 namespace kestrin {
 
 class Locale {
-public:
+  public:
     virtual ~Locale() = default;
     // The number written in text as the user's locale writes numbers, or
     // nothing when the text is not a number. Fractions are kept.

@@ -44,8 +44,8 @@ std::string UnusableNameReason(std::string_view name, NamingRules rules) {
     return rules == NamingRules::Windows ? WindowsReason(name) : std::string();
 }
 
-std::vector<NewNameCheck> CheckNewNames(const std::vector<std::string>& names,
-                                        const Locale& locale, NamingRules rules) {
+std::vector<NewNameCheck> CheckNewNames(const std::vector<std::string>& names, const Locale& locale,
+                                        NamingRules rules) {
     std::vector<NewNameCheck> checks(names.size());
     std::vector<std::string> folded;
     if (rules == NamingRules::Windows) {

@@ -29,8 +29,7 @@ struct NewNameCheck {
 
 // One check per name, in the same order. Names compare as the rules compare
 // them (Windows: capitals of both, as the locale writes them).
-std::vector<NewNameCheck> CheckNewNames(const std::vector<std::string>& names,
-                                        const Locale& locale,
+std::vector<NewNameCheck> CheckNewNames(const std::vector<std::string>& names, const Locale& locale,
                                         NamingRules rules = kPlatformRules);
 
 }  // namespace kestrin

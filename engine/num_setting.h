@@ -19,14 +19,14 @@ struct NumSetting {
 
 // A setting that cannot be read as a 16-bit signed integer.
 class NumSettingError : public std::runtime_error {
-public:
+  public:
     NumSettingError(std::string setting, std::string why);
     // "Start", "Step" or "Num Len".
     const std::string& Setting() const { return setting_; }
     // Why it was refused, e.g. "is empty".
     const std::string& Why() const { return why_; }
 
-private:
+  private:
     std::string setting_;
     std::string why_;
 };

@@ -60,11 +60,11 @@ struct CopyMethods {
     bool tryCopyRange = true;
 };
 
-// Copies source to folder + name, replacing a file there atomically: the data
-// goes to a temporary file in folder that is then renamed over the target.
+// Copies source to folder + name. A new target is created exclusively; an
+// existing one (replacing) is replaced atomically: the data goes to a
+// temporary file in folder, flushed to disk, then renamed over the target.
 // Keeps the modification time and permission bits. On failure the target is
-// as it was and no temporary file is left. replacing: a file is at the
-// target now, so the new data is flushed to disk before it takes its place.
+// as it was and no temporary or partial file is left.
 OperationResult CopyReplacing(const std::string& source, const std::string& folder,
                               const std::string& name, bool replacing, CopyMethods& methods);
 

@@ -14,13 +14,14 @@ using IdentitySet = std::unordered_set<platform::FileIdentity, platform::FileIde
 // One run's state: the folders as taken at the start, the files it must not
 // replace, and what the fast copy methods have shown.
 class Run {
-public:
+  public:
     Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists)
         : input_(WithTrailingSeparator(inputFolder)), output_(WithTrailingSeparator(outputFolder)) {
         RememberInputs(lists);
     }
 
-    FileOutcome Transfer(TransferMode mode, const std::string& inputName, const std::string& newName) {
+    FileOutcome Transfer(TransferMode mode, const std::string& inputName,
+                         const std::string& newName) {
         if (inputName.empty()) return FileOutcome::Failed("no input file at this position");
         if (const std::string why = UnusableNameReason(inputName); !why.empty()) {
             return FileOutcome::Failed("input name " + why);
@@ -40,7 +41,7 @@ public:
         return FileOutcome::Done();
     }
 
-private:
+  private:
     // The listed input files, as entries and as the files their links lead
     // to: copying in place must not destroy an input before it is read.
     void RememberInputs(const TransferLists& lists) {
@@ -52,7 +53,8 @@ private:
             if (!entry) continue;
             inputs_.insert(entry->identity);
             if (entry->isLink) {
-                if (const auto followed = platform::FollowedIdentity(path)) inputs_.insert(*followed);
+                if (const auto followed = platform::FollowedIdentity(path))
+                    inputs_.insert(*followed);
             }
         }
     }

@@ -21,7 +21,7 @@ struct FileOutcome {
 // What the run reads, afresh at every position: the input list, the preview
 // list and the mode can all change between two files.
 class TransferLists {
-public:
+  public:
     virtual ~TransferLists() = default;
     virtual std::int64_t InputCount() const = 0;
     // The entry at position i, or the empty text when the list no longer has it.
@@ -33,7 +33,7 @@ public:
 // Where the run reports, in this order: RunStarted once, then FileDone and
 // PumpEvents after each file.
 class TransferProgress {
-public:
+  public:
     virtual ~TransferProgress() = default;
     virtual void RunStarted(TransferMode mode) = 0;
     virtual void FileDone(const std::string& inputName, const std::string& newName,

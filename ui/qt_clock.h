@@ -10,7 +10,7 @@
 namespace kestrin {
 
 class QtClock : public Clock {
-public:
+  public:
     // The default QLocale at construction: the system's, unless changed.
     QtClock();
 
@@ -20,7 +20,7 @@ public:
     // The locale's long time form without its time zone: hours, minutes, seconds.
     static QString TimeFormatWithoutZone(const QLocale& locale);
 
-private:
+  private:
     // Texts are formed again only when the second changes: a preview of many
     // files reads the clock twice per file.
     void Refresh();

@@ -75,8 +75,8 @@ QtLocale::QtLocale(const QLocale& locale) : locale_(locale) {}
 
 std::optional<double> QtLocale::ReadNumber(std::string_view text) const {
     bool ok = false;
-    const double value =
-        locale_.toDouble(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), &ok);
+    const double value = locale_.toDouble(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), &ok);
     if (!ok) return std::nullopt;
     return value;
 }

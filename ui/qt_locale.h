@@ -9,7 +9,7 @@
 namespace kestrin {
 
 class QtLocale : public Locale {
-public:
+  public:
     // The default QLocale at construction: the system's, unless changed.
     QtLocale();
     explicit QtLocale(const QLocale& locale);
@@ -18,7 +18,7 @@ public:
     std::string ToUpper(std::string_view text) const override;
     std::string ToLower(std::string_view text) const override;
 
-private:
+  private:
     QLocale locale_;
 };
 

@@ -1,11 +1,11 @@
 // Move mode on POSIX: a rename that never replaces, or a copy that is
 // complete on disk before the source goes.
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/posix_support.h"
@@ -19,7 +19,9 @@ namespace {
 
 OperationResult Failed(int error) { return OperationResult{false, ReasonFor(error), {}}; }
 
-bool RenameUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+bool RenameUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -49,7 +51,8 @@ OperationResult RemoveSource(const std::string& source, const std::string& targe
 // exclusively holds the name until the rename puts the source there.
 OperationResult LinkThenUnlink(const std::string& source, const std::string& target,
                                const struct stat& sourceStat) {
-    if (::link(source.c_str(), target.c_str()) == 0) return RemoveSource(source, target, sourceStat);
+    if (::link(source.c_str(), target.c_str()) == 0)
+        return RemoveSource(source, target, sourceStat);
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return Failed(errno);
     FileDescriptor holder(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (holder.Get() < 0) return Failed(errno);

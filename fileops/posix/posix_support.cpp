@@ -1,13 +1,13 @@
 #include "fileops/posix/posix_support.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <random>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace kestrin::platform::posix {
 
@@ -40,7 +40,8 @@ std::string ReasonFor(int error) {
 }
 
 FileIdentity IdentityOf(const struct stat& st) {
-    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
 }
 
 FileDescriptor::~FileDescriptor() { Close(); }
@@ -71,7 +72,8 @@ int ReadWriteLoop(int in, int out) {
             return errno;
         }
         for (ssize_t written = 0; written < got;) {
-            const ssize_t put = ::write(out, buffer + written, static_cast<std::size_t>(got - written));
+            const ssize_t put =
+                ::write(out, buffer + written, static_cast<std::size_t>(got - written));
             if (put < 0) {
                 if (errno == EINTR) continue;
                 return errno;
@@ -92,7 +94,8 @@ int CopyData(int in, int out, off_t size, CopyMethods& methods) {
     if (methods.tryCopyRange) {
         off_t copied = 0;
         for (;;) {
-            const std::size_t chunk = size > 0 ? static_cast<std::size_t>(size - copied) : (1u << 30);
+            const std::size_t chunk =
+                size > 0 ? static_cast<std::size_t>(size - copied) : (1u << 30);
             const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -119,12 +122,14 @@ int CopyAttributes(int out, const struct stat& source) {
 
 int CreateTemporaryIn(const std::string& folder, std::string& path) {
     static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
+    static const std::string prefix = [] {
+        char text[48];
+        std::snprintf(text, sizeof text, ".kestrin-%d-%08x-", static_cast<int>(::getpid()),
+                      std::random_device{}());
+        return std::string(text);
+    }();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[64];
-        std::snprintf(name, sizeof name, ".kestrin-%d-%08x-%u.part", static_cast<int>(::getpid()),
-                      seed, counter.fetch_add(1));
-        path = folder + name;
+        path = folder + prefix + std::to_string(counter.fetch_add(1)) + ".part";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the POSIX file functions.
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 
 #include "fileops/platform_files.h"
 
@@ -15,7 +15,7 @@ FileIdentity IdentityOf(const struct stat& st);
 
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -24,7 +24,7 @@ public:
     // Closes now; returns the errno of a failed close, or 0.
     int Close();
 
-private:
+  private:
     int fd_;
 };
 

@@ -6,7 +6,7 @@ using namespace kestrin;
 
 class FileNamePartsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void splitsAtLastDot_data();
     void splitsAtLastDot();
     void trimAtNul_data();
@@ -26,16 +26,16 @@ void FileNamePartsTest::splitsAtLastDot_data() {
                             << QByteArray("gz");
     QTest::newRow("no dot") << QByteArray("noext") << QByteArray("noext") << QByteArray();
     QTest::newRow("leading dot only") << QByteArray(".cfg") << QByteArray() << QByteArray("cfg");
-    QTest::newRow("leading and inner dot") << QByteArray(".a.b") << QByteArray(".a")
-                                           << QByteArray("b");
+    QTest::newRow("leading and inner dot")
+        << QByteArray(".a.b") << QByteArray(".a") << QByteArray("b");
     QTest::newRow("trailing dot") << QByteArray("file.") << QByteArray("file") << QByteArray();
     QTest::newRow("one letter") << QByteArray("a") << QByteArray("a") << QByteArray();
     QTest::newRow("dot") << QByteArray(".") << QByteArray() << QByteArray();
     QTest::newRow("dot dot") << QByteArray("..") << QByteArray(".") << QByteArray();
     QTest::newRow("spaces kept") << QByteArray("my file . txt ") << QByteArray("my file ")
                                  << QByteArray(" txt ");
-    QTest::newRow("multi-byte letters") << QByteArray("été.jpeg") << QByteArray("été")
-                                        << QByteArray("jpeg");
+    QTest::newRow("multi-byte letters")
+        << QByteArray("été.jpeg") << QByteArray("été") << QByteArray("jpeg");
 }
 
 void FileNamePartsTest::splitsAtLastDot() {
@@ -67,12 +67,18 @@ void FileNamePartsTest::trimAtNul() {
 void FileNamePartsTest::trailingBackslash_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("result");
-    QTest::newRow("folder") << "C:\\data" << "C:\\data\\";
-    QTest::newRow("already") << "C:\\data\\" << "C:\\data\\";
-    QTest::newRow("root") << "C:\\" << "C:\\";
-    QTest::newRow("drive") << "C:" << "C:\\";
-    QTest::newRow("empty") << "" << "\\";
-    QTest::newRow("slash is not a separator") << "C:\\data/" << "C:\\data/\\";
+    QTest::newRow("folder") << "C:\\data"
+                            << "C:\\data\\";
+    QTest::newRow("already") << "C:\\data\\"
+                             << "C:\\data\\";
+    QTest::newRow("root") << "C:\\"
+                          << "C:\\";
+    QTest::newRow("drive") << "C:"
+                           << "C:\\";
+    QTest::newRow("empty") << ""
+                           << "\\";
+    QTest::newRow("slash is not a separator") << "C:\\data/"
+                                              << "C:\\data/\\";
 }
 
 void FileNamePartsTest::trailingBackslash() {
@@ -85,14 +91,21 @@ void FileNamePartsTest::trailingSeparator_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("result");
 #ifdef _WIN32
-    QTest::newRow("folder") << "C:\\data" << "C:\\data\\";
-    QTest::newRow("empty") << "" << "\\";
+    QTest::newRow("folder") << "C:\\data"
+                            << "C:\\data\\";
+    QTest::newRow("empty") << ""
+                           << "\\";
 #else
-    QTest::newRow("folder") << "/data" << "/data/";
-    QTest::newRow("already") << "/data/" << "/data/";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("empty") << "" << "/";
-    QTest::newRow("backslash is a letter") << "/data\\" << "/data\\/";
+    QTest::newRow("folder") << "/data"
+                            << "/data/";
+    QTest::newRow("already") << "/data/"
+                             << "/data/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("empty") << ""
+                           << "/";
+    QTest::newRow("backslash is a letter") << "/data\\"
+                                           << "/data\\/";
 #endif
 }
 

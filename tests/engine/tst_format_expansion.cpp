@@ -15,7 +15,7 @@ NumSetting ToNumSetting(const QByteArray& start, const QByteArray& step, const Q
 
 class FormatExpansionTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void expands_data();
     void expands();
     void settingErrors_data();
@@ -23,7 +23,7 @@ private slots:
     void readsSettings_data();
     void readsSettings();
 
-private:
+  private:
     testing::AsciiLocale locale_;
 };
 
@@ -88,9 +88,9 @@ void FormatExpansionTest::expands() {
     QFETCH(QByteArray, numLen);
     QFETCH(int, index);
     QFETCH(QByteArray, expected);
-    const std::string result = ExpandFormat(format.toStdString(), name.toStdString(), index,
-                                            ToNumSetting(start, step, numLen), "date", "time",
-                                            locale_);
+    const std::string result =
+        ExpandFormat(format.toStdString(), name.toStdString(), index,
+                     ToNumSetting(start, step, numLen), "date", "time", locale_);
     QCOMPARE(QByteArray::fromStdString(result), expected);
 }
 
@@ -102,7 +102,8 @@ void FormatExpansionTest::settingErrors_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("why");
     QTest::newRow("empty start") << QByteArray("%n") << QByteArray("") << QByteArray("1")
-                                 << QByteArray("1") << "Start" << "is empty";
+                                 << QByteArray("1") << "Start"
+                                 << "is empty";
     QTest::newRow("step read before start")
         << QByteArray("%n") << QByteArray("a") << QByteArray("b") << QByteArray("1") << "Step"
         << "is not a number";

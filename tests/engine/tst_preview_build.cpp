@@ -24,7 +24,7 @@ QByteArray Flags(const std::vector<NewNameCheck>& checks, bool NewNameCheck::*fl
 
 class PreviewBuildTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void buildsEntryForEntry();
     void readsClockForEveryEntry();
     void unreadableSettingStopsTheBuild();
@@ -33,7 +33,7 @@ private slots:
     void windowsRules_data();
     void windowsRules();
 
-private:
+  private:
     testing::AsciiLocale locale_;
 };
 
@@ -67,7 +67,8 @@ void PreviewBuildTest::unreadableSettingStopsTheBuild() {
     testing::CountingClock clock;
     // The first two names need no number; the third brings "%n" in its base name.
     const std::vector<std::string> names = Split("a|b|c%n");
-    const PreviewResult preview = BuildPreview(names, "%f", NumSetting{"1", "1", "x"}, clock, locale_);
+    const PreviewResult preview =
+        BuildPreview(names, "%f", NumSetting{"1", "1", "x"}, clock, locale_);
     QVERIFY(!preview.Complete());
     QCOMPARE(QString::fromStdString(preview.error->Setting()), QString("Num Len"));
     QVERIFY(preview.newNames.empty());
@@ -89,14 +90,14 @@ void PreviewBuildTest::marksCollisionsAndUnusableNames_data() {
         << QByteArray("000") << true;
     QTest::newRow("empty names collide and are unusable")
         << QByteArray("a|b") << QByteArray(".") << QByteArray("11") << QByteArray("11") << true;
-    QTest::newRow("slash from the date") << QByteArray("a") << QByteArray("%f %d")
-                                         << QByteArray("0") << QByteArray("1") << false;
+    QTest::newRow("slash from the date")
+        << QByteArray("a") << QByteArray("%f %d") << QByteArray("0") << QByteArray("1") << false;
     QTest::newRow("dot dot") << QByteArray("a") << QByteArray("...") << QByteArray("0")
                              << QByteArray("1") << false;
     QTest::newRow("too long") << QByteArray("a") << QByteArray(256, 'x') << QByteArray("0")
                               << QByteArray("1") << false;
-    QTest::newRow("255 bytes is fine") << QByteArray("a") << QByteArray(255, 'x')
-                                       << QByteArray("0") << QByteArray("0") << false;
+    QTest::newRow("255 bytes is fine")
+        << QByteArray("a") << QByteArray(255, 'x') << QByteArray("0") << QByteArray("0") << false;
 }
 
 void PreviewBuildTest::marksCollisionsAndUnusableNames() {
@@ -111,7 +112,8 @@ void PreviewBuildTest::marksCollisionsAndUnusableNames() {
         std::string TimeText() override { return "10:00:00"; }
     } clock;
     const std::vector<std::string> list = Split(names);
-    const PreviewResult preview = BuildPreview(list, format.toStdString(), NumSetting{}, clock, locale_);
+    const PreviewResult preview =
+        BuildPreview(list, format.toStdString(), NumSetting{}, clock, locale_);
     QCOMPARE(Flags(preview.checks, &NewNameCheck::collides), collides);
     QByteArray unusableFlags;
     for (const NewNameCheck& check : preview.checks) {

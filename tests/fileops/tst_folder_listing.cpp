@@ -1,6 +1,6 @@
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "fileops/folder_listing.h"
 #include "tests/support/file_fixture.h"
@@ -16,7 +16,7 @@ std::vector<std::string> List(const fs::path& folder) { return ListFolderFiles(f
 
 class FolderListingTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void listsOnlyPlainFilesInOrder();
     void sameListWithOrWithoutSeparator();
     void foldersThatCannotBeListed_data();
@@ -40,7 +40,7 @@ void FolderListingTest::listsOnlyPlainFilesInOrder() {
 
     // ASCII letters compare without case; names equal but for case keep a
     // fixed order (capitals first).
-    const std::vector<std::string> expected = {".hidden", "_x",   "A.txt", "a.TXT",       "B",
+    const std::vector<std::string> expected = {".hidden", "_x",      "A.txt",        "a.TXT", "B",
                                                "b",       "c d.jpg", "link-to-file", "noext"};
     QCOMPARE(List(root), expected);
 }
@@ -84,7 +84,9 @@ void FolderListingTest::foldersThatCannotBeListed() {
     if (kind == "unreadable") fs::permissions(folder, fs::perms::owner_all);
 }
 
-void FolderListingTest::emptyTextListsTheRoot() { QCOMPARE(ListFolderFiles(""), ListFolderFiles("/")); }
+void FolderListingTest::emptyTextListsTheRoot() {
+    QCOMPARE(ListFolderFiles(""), ListFolderFiles("/"));
+}
 
 void FolderListingTest::keepsBytesOfNonUtf8Names() {
     QTemporaryDir dir;

@@ -86,7 +86,7 @@ std::set<std::string> Set(std::initializer_list<std::string> names) { return nam
 
 class TransferRunTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void copiesUnderNewNames();
     void copyReplacesAtomicallyAndKeepsAttributes();
     void copyNeverReplacesInputsOrItsOwnFiles_data();
@@ -138,7 +138,8 @@ void TransferRunTest::copyReplacesAtomicallyAndKeepsAttributes() {
     Folders f;
     const std::string big(3 * 1024 * 1024 + 17, 'z');
     f.Add("a", big);
-    fs::permissions(f.in / "a", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(f.in / "a",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const auto mtime = fs::file_time_type(std::chrono::seconds(1500000000));
     fs::last_write_time(f.in / "a", mtime);
     WriteFile(f.out / "target", "old content");
@@ -194,7 +195,8 @@ void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
             QVERIFY2(outcome.done, outcome.reason.c_str());
         } else {
             QVERIFY(!outcome.done);
-            QVERIFY2(QString::fromStdString(outcome.reason).contains(outcomes[i]), outcome.reason.c_str());
+            QVERIFY2(QString::fromStdString(outcome.reason).contains(outcomes[i]),
+                     outcome.reason.c_str());
         }
     }
     std::set<std::string> names;
@@ -227,16 +229,24 @@ void TransferRunTest::singleFileFailures_data() {
     QTest::addColumn<QByteArray>("newName");
     QTest::addColumn<QString>("atTarget");  // "", "file" or "folder"
     QTest::addColumn<QString>("reason");
-    QTest::newRow("move onto a file") << true << QByteArray("t") << "file" << "a file of that name exists";
+    QTest::newRow("move onto a file") << true << QByteArray("t") << "file"
+                                      << "a file of that name exists";
     QTest::newRow("copy onto a folder") << false << QByteArray("t") << "folder"
                                         << "a folder of that name exists";
-    QTest::newRow("move onto a folder") << true << QByteArray("t") << "folder" << "exists";
-    QTest::newRow("copy, empty name") << false << QByteArray() << "" << "is empty";
-    QTest::newRow("move, empty name") << true << QByteArray() << "" << "is empty";
-    QTest::newRow("dot dot") << false << QByteArray("..") << "" << "not a usable file name";
-    QTest::newRow("climbs out") << false << QByteArray("../escaped") << "" << "may not contain";
-    QTest::newRow("move climbs out") << true << QByteArray("../escaped") << "" << "may not contain";
-    QTest::newRow("256 bytes") << false << QByteArray(256, 'n') << "" << "longer than 255";
+    QTest::newRow("move onto a folder") << true << QByteArray("t") << "folder"
+                                        << "exists";
+    QTest::newRow("copy, empty name") << false << QByteArray() << ""
+                                      << "is empty";
+    QTest::newRow("move, empty name") << true << QByteArray() << ""
+                                      << "is empty";
+    QTest::newRow("dot dot") << false << QByteArray("..") << ""
+                             << "not a usable file name";
+    QTest::newRow("climbs out") << false << QByteArray("../escaped") << ""
+                                << "may not contain";
+    QTest::newRow("move climbs out") << true << QByteArray("../escaped") << ""
+                                     << "may not contain";
+    QTest::newRow("256 bytes") << false << QByteArray(256, 'n') << ""
+                               << "longer than 255";
 }
 
 void TransferRunTest::singleFileFailures() {
@@ -318,7 +328,8 @@ void TransferRunTest::moves() {
 void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("afterFile");
-    QTest::addColumn<QString>("expectedOut");  // one letter per input: c copied, m moved, - untouched
+    QTest::addColumn<QString>(
+        "expectedOut");  // one letter per input: c copied, m moved, - untouched
     QTest::newRow("cancel after the first") << "cancel" << 1 << "c----";
     QTest::newRow("cancel after the third") << "cancel" << 3 << "ccc--";
     QTest::newRow("cancel after the last") << "cancel" << 5 << "ccccc";
@@ -339,8 +350,10 @@ void TransferRunTest::stopsOrSwitchesBetweenFiles() {
     RunResult r;
     r.recorder.onPump = [&](std::int64_t done) {
         if (done != afterFile) return;
-        if (action == "cancel") r.running = false;
-        else lists.mode = TransferMode::Move;
+        if (action == "cancel")
+            r.running = false;
+        else
+            lists.mode = TransferMode::Move;
     };
     Run(f.in, f.out, lists, r);
 

@@ -11,7 +11,7 @@ namespace kestrin::testing {
 
 // Numbers as C writes them ("1.5", "-3"); ASCII case mapping only.
 class AsciiLocale : public Locale {
-public:
+  public:
     std::optional<double> ReadNumber(std::string_view text) const override {
         double value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -32,7 +32,7 @@ public:
 
 // A clock whose texts change with every reading: "D1", "T1", "D2", "T2", ...
 class CountingClock : public Clock {
-public:
+  public:
     std::string DateText() override { return "D" + std::to_string(++dateReads); }
     std::string TimeText() override { return "T" + std::to_string(++timeReads); }
     int dateReads = 0;

@@ -9,7 +9,7 @@ using namespace kestrin;
 
 class QtTextServicesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void readsNumbersAsTheLocaleWritesThem_data();
     void readsNumbersAsTheLocaleWritesThem();
     void mapsCase_data();
@@ -52,12 +52,12 @@ void QtTextServicesTest::mapsCase_data() {
     QTest::newRow("ascii") << QByteArray("Report1.TXT") << QByteArray("REPORT1.TXT")
                            << QByteArray("report1.txt");
     QTest::newRow("accents") << QByteArray("Été") << QByteArray("ÉTÉ") << QByteArray("été");
-    QTest::newRow("y with diaeresis") << QByteArray("Haÿ") << QByteArray("HAŸ")
-                                      << QByteArray("haÿ");
-    QTest::newRow("invalid bytes kept") << QByteArray("a\xff\xc3Éb") << QByteArray("A\xff\xc3ÉB")
-                                        << QByteArray("a\xff\xc3éb");
-    QTest::newRow("overlong form kept") << QByteArray("\xc0\xafx") << QByteArray("\xc0\xafX")
-                                        << QByteArray("\xc0\xafx");
+    QTest::newRow("y with diaeresis")
+        << QByteArray("Haÿ") << QByteArray("HAŸ") << QByteArray("haÿ");
+    QTest::newRow("invalid bytes kept")
+        << QByteArray("a\xff\xc3Éb") << QByteArray("A\xff\xc3ÉB") << QByteArray("a\xff\xc3éb");
+    QTest::newRow("overlong form kept")
+        << QByteArray("\xc0\xafx") << QByteArray("\xc0\xafX") << QByteArray("\xc0\xafx");
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
 }
 

@@ -1,0 +1,43 @@
+// Lists a folder and builds the preview of its names with two formats, with
+// the program's own clock and locale. Prints one line per figure:
+//   <label>\t<milliseconds>
+// and finally the peak memory in MiB.
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/bench_clock.h"
+#include "engine/preview_build.h"
+#include "fileops/folder_listing.h"
+#include "ui/qt_clock.h"
+#include "ui/qt_locale.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
+        return 2;
+    }
+    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
+    using namespace kestrin;
+
+    std::vector<std::string> names;
+    const double listing =
+        bench::BestMilliseconds(repeats, [&] { names = ListFolderFiles(argv[1]); });
+    std::printf("listing %zu files\t%.1f\n", names.size(), listing);
+
+    QtClock clock;
+    QtLocale locale;
+    for (const char* format : {"file%n.%e", "%f (%t).%e"}) {
+        std::size_t built = 0;
+        const double took = bench::BestMilliseconds(repeats, [&] {
+            const PreviewResult preview = BuildPreview(names, format, NumSetting{}, clock, locale);
+            built = preview.newNames.size();
+        });
+        std::printf("preview \"%s\"\t%.1f\n", format, took);
+        if (built != names.size()) return 1;
+    }
+    std::printf("peak memory MiB\t%.1f\n", bench::PeakMemoryMiB());
+    return 0;
+}

@@ -1,0 +1,75 @@
+// A transfer run with a sink that does nothing.
+//   bench_transfer make FOLDER COUNT SIZE   creates COUNT files of SIZE bytes
+//   bench_transfer copy|move IN OUT          runs over every file of IN
+// A run prints "<mode> <milliseconds>"; it fails if any file failed.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/bench_clock.h"
+#include "fileops/folder_listing.h"
+#include "fileops/transfer_run.h"
+
+namespace {
+
+using namespace kestrin;
+
+struct FixedLists : TransferLists {
+    std::vector<std::string> names;
+    TransferMode mode = TransferMode::Copy;
+    std::int64_t InputCount() const override { return std::int64_t(names.size()); }
+    std::string InputName(std::int64_t i) const override { return names[std::size_t(i)]; }
+    std::string NewName(std::int64_t i) const override { return names[std::size_t(i)]; }
+    TransferMode Mode() const override { return mode; }
+};
+
+struct NullSink : TransferProgress {
+    std::int64_t failed = 0;
+    void RunStarted(TransferMode) override {}
+    void FileDone(const std::string&, const std::string&, std::int64_t, std::int64_t,
+                  const FileOutcome& outcome) override {
+        if (!outcome.done) ++failed;
+    }
+    void PumpEvents() override {}
+};
+
+int MakeFiles(const std::string& folder, long count, long size) {
+    std::vector<char> data(static_cast<std::size_t>(size));
+    for (long i = 0; i < count; ++i) {
+        for (long j = 0; j < size; ++j)
+            data[std::size_t(j)] = static_cast<char>('a' + (i + j) % 26);
+        char name[64];
+        std::snprintf(name, sizeof name, "/IMG_%06ld.jpg", i);
+        const int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, data.data(), data.size()) != static_cast<ssize_t>(size)) return 1;
+        ::close(fd);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 5 && std::strcmp(argv[1], "make") == 0) {
+        return MakeFiles(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    }
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s make FOLDER COUNT SIZE | copy|move IN OUT\n", argv[0]);
+        return 2;
+    }
+    FixedLists lists;
+    lists.mode = std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy;
+    lists.names = ListFolderFiles(argv[2]);
+    NullSink sink;
+    bool running = false;
+    const double took =
+        bench::BestMilliseconds(1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running); });
+    std::printf("%s %zu files\t%.1f\n", argv[1], lists.names.size(), took);
+    return sink.failed == 0 ? 0 : 1;
+}
