@@ -11,14 +11,8 @@
 
 namespace kestrin::platform {
 
+using posix::Failed;
 using posix::FileDescriptor;
-using posix::ReasonFor;
-
-namespace {
-
-OperationResult Failed(int error) { return OperationResult{false, ReasonFor(error), {}}; }
-
-}  // namespace
 
 OperationResult CopyReplacing(const std::string& source, const std::string& folder,
                               const std::string& name, bool replacing, CopyMethods& methods) {
@@ -27,7 +21,7 @@ OperationResult CopyReplacing(const std::string& source, const std::string& fold
     if (in.Get() < 0) return Failed(errno);
     struct stat sourceStat;
     if (::fstat(in.Get(), &sourceStat) != 0) return Failed(errno);
-    if (!S_ISREG(sourceStat.st_mode)) return OperationResult{false, "not a plain file", {}};
+    if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
 
     // A new target is created exclusively under its own name, so nothing of
     // anyone else's can be touched. An existing one is replaced only by a

@@ -12,12 +12,10 @@
 
 namespace kestrin::platform {
 
+using posix::Failed;
 using posix::FileDescriptor;
-using posix::ReasonFor;
 
 namespace {
-
-OperationResult Failed(int error) { return OperationResult{false, ReasonFor(error), {}}; }
 
 bool RenameUnsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
@@ -79,7 +77,7 @@ OperationResult CopyAcross(const std::string& source, const std::string& target,
         if (::lstat(target.c_str(), &made) != 0) made = sourceStat;
         return RemoveSource(source, target, made);
     }
-    if (!S_ISREG(sourceStat.st_mode)) return OperationResult{false, "not a plain file", {}};
+    if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
 
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (in.Get() < 0) return Failed(errno);
@@ -106,7 +104,7 @@ OperationResult MoveNoReplace(const std::string& source, const std::string& targ
                               CopyMethods& methods) {
     struct stat sourceStat;
     if (::lstat(source.c_str(), &sourceStat) != 0) return Failed(errno);
-    if (S_ISDIR(sourceStat.st_mode)) return OperationResult{false, "is a folder", {}};
+    if (S_ISDIR(sourceStat.st_mode)) return Failed("is a folder");
 
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return OperationResult{true, {}, posix::IdentityOf(sourceStat)};

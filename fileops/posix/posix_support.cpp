@@ -39,6 +39,10 @@ std::string ReasonFor(int error) {
     }
 }
 
+OperationResult Failed(int error) { return Failed(ReasonFor(error)); }
+
+OperationResult Failed(std::string reason) { return OperationResult{false, std::move(reason), {}}; }
+
 FileIdentity IdentityOf(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
                         static_cast<std::uint64_t>(st.st_ino)};

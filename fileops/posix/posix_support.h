@@ -11,6 +11,10 @@ namespace kestrin::platform::posix {
 // A short text for the user for an errno value.
 std::string ReasonFor(int error);
 
+// A failed operation with the reason for errno value error, or with a reason of its own.
+OperationResult Failed(int error);
+OperationResult Failed(std::string reason);
+
 FileIdentity IdentityOf(const struct stat& st);
 
 // Closes a descriptor when it goes out of scope.
