@@ -1,11 +1,219 @@
 #include "ui/main_window.h"
 
-namespace kestrin {
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cmath>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+#include "ui/clickable_label.h"
+
+namespace kestrin {
+namespace {
+
+const char* const kFormatPresets[] = {"%f.%e", "file%n.%e", "%n %f.%e", "%f (%d).%e", "%f (%t).%e"};
+const char* const kPlaceholderHelp[] = {"%F : File name", "%E : File extension", "%N : Num",
+                                        "%D : Date", "%T : Time"};
+
+void ShowPlainMessage(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+template <typename T>
+T* Named(T* widget, const char* name, const QString& accessibleName) {
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QComboBox* EditableCombo(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* box = Named(new QComboBox(parent), name, accessibleName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(ShowPlainMessage) {
     setObjectName("frmMain");
     setWindowTitle("KestrinRenamer");
-    resize(440, 310);
+    const float dpiX = static_cast<float>(logicalDpiX());
+    const float dpiY = static_cast<float>(logicalDpiY());
+    factors_ = TwipsPerPixel{1440.0f / dpiX, 1440.0f / dpiY};
+    layout_ = DesignedMainLayout(factors_);
+    CreateControls();
+    CreateMenu();
+    SetTabOrder();
+    ApplyLayout();
+    resize(static_cast<int>(std::lround(6600 / factors_.x)),
+           static_cast<int>(std::lround(4650 / factors_.y)) + menuBar()->sizeHint().height());
+    StartUp();
+    txtPathIn_->setFocus();
+}
+
+MainWindow::~MainWindow() {
+    // The children outlive this part of the window while it is destroyed and
+    // still get events (focus leaving a combo box reports a choice): the
+    // filters and the connections to this window must go first.
+    txtFormat_->disconnect(this);
+    txtPathIn_->disconnect(this);
+    for (QObject* watched : {static_cast<QObject*>(client_), static_cast<QObject*>(filesIn_),
+                             static_cast<QObject*>(txtFormat_->lineEdit()),
+                             static_cast<QObject*>(txtPathIn_->lineEdit())}) {
+        watched->removeEventFilter(this);
+    }
+}
+
+void MainWindow::Place(QWidget* widget, const RectF& r, bool inTwips) {
+    const float fx = inTwips ? factors_.x : 1.0f;
+    const float fy = inTwips ? factors_.y : 1.0f;
+    widget->setGeometry(
+        static_cast<int>(std::lround(r.left / fx)), static_cast<int>(std::lround(r.top / fy)),
+        static_cast<int>(std::lround(r.width / fx)), static_cast<int>(std::lround(r.height / fy)));
+}
+
+void MainWindow::CreateControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+    auto twips = [this](QWidget* w, float l, float t, float wd, float h) {
+        Place(w, {l, t, wd, h}, true);
+    };
+
+    fraIn_ = Named(new QGroupBox("Files In", client_), "fraIn", tr("Input files"));
+    txtPathIn_ = EditableCombo(fraIn_, "txtPathIn", tr("Input folder"));
+    filesIn_ = Named(new QListView(fraIn_), "filesIn", tr("Input file list"));
+    filesIn_->setModel(&inModel_);
+    filesIn_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    filesIn_->setUniformItemSizes(true);
+    filesIn_->installEventFilter(this);
+    lblBrowIn_ =
+        Named(new ClickableLabel("...", fraIn_), "lblBrowIn", tr("Browse for the input folder"));
+
+    fraOut_ = Named(new QGroupBox("Preview Files Out", client_), "fraOut",
+                    tr("Preview of the new names"));
+    txtPathOut_ = EditableCombo(fraOut_, "txtPathOut", tr("Output folder"));
+    filesOut_ = Named(new QListView(fraOut_), "filesOut", tr("New names"));
+    filesOut_->setModel(&outModel_);
+    filesOut_->setSelectionMode(QAbstractItemView::SingleSelection);
+    filesOut_->setUniformItemSizes(true);
+    lblBrowOut_ =
+        Named(new ClickableLabel("...", fraOut_), "lblBrowOut", tr("Browse for the output folder"));
+    for (QLabel* label : {static_cast<QLabel*>(lblBrowIn_), static_cast<QLabel*>(lblBrowOut_)}) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignCenter);
+    }
+
+    fraFormat_ = Named(new QGroupBox("Format", client_), "fraFormat", tr("Name format"));
+    txtFormat_ = EditableCombo(fraFormat_, "txtFormat", tr("Name format"));
+    for (const char* preset : kFormatPresets) txtFormat_->addItem(preset);
+    twips(txtFormat_, 120, 240, 1695, 315);
+    command1_ = Named(new QPushButton("Preview", fraFormat_), "Command1", tr("Preview"));
+    twips(command1_, 120, 600, 1695, 375);
+    lblCmd_ = Named(new QLabel(fraFormat_), "lblCmd", tr("Placeholder help"));
+    lblCmd_->setForegroundRole(QPalette::WindowText);
+    lblCmd_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips(lblCmd_, 1920, 120, 1455, 1020);
+    fraNum_ = Named(new QGroupBox("%N Setting", fraFormat_), "fraNum", tr("Numbering"));
+    twips(fraNum_, 3360, 120, 2175, 975);
+    twips(Named(new QLabel("Start", fraNum_), "Label2", tr("Start")), 120, 240, 495, 255);
+    txtStart_ = Named(new QLineEdit("1", fraNum_), "txtStart", tr("Start"));
+    twips(txtStart_, 480, 240, 495, 315);
+    twips(Named(new QLabel("Step", fraNum_), "Label3", tr("Step")), 1080, 240, 375, 255);
+    cboStep_ = EditableCombo(fraNum_, "cboStep", tr("Step"));
+    twips(cboStep_, 1440, 240, 615, 315);
+    twips(Named(new QLabel("Num Len", fraNum_), "Label4", tr("Num Len")), 720, 600, 735, 255);
+    cboNumLen_ = EditableCombo(fraNum_, "cboNumLen", tr("Num Len"));
+    twips(cboNumLen_, 1440, 600, 615, 315);
+    command2_ = Named(new QPushButton("Renname", fraFormat_), "Command2", tr("Rename"));
+    twips(command2_, 5520, 240, 975, 855);
+
+    connect(command1_, &QPushButton::clicked, this, [this] { BuildPreview(); });
+    connect(command2_, &QPushButton::clicked, this, &MainWindow::StartRename);
+    connect(lblBrowIn_, &ClickableLabel::clicked, this, &MainWindow::BrowseInput);
+    connect(lblBrowOut_, &ClickableLabel::clicked, this, &MainWindow::BrowseOutput);
+    // A choice from the list; the same key handled as Enter never counts twice.
+    connect(txtFormat_, &QComboBox::activated, this, [this] {
+        if (!comboKeyInHand_) BuildPreview();
+    });
+    connect(txtPathIn_, &QComboBox::activated, this, [this] {
+        if (!comboKeyInHand_) RefreshInput();
+    });
+    txtFormat_->lineEdit()->installEventFilter(this);
+    txtPathIn_->lineEdit()->installEventFilter(this);
+}
+
+void MainWindow::CreateMenu() {
+    mnuOption_ = menuBar()->addMenu("&Option");
+    mnuOption_->setObjectName("mnuOption");
+    mnuOptionCopy_ = mnuOption_->addAction("&Copy Files");
+    mnuOptionCopy_->setObjectName("mnuOptionCopy");
+    mnuOptionMove_ = mnuOption_->addAction("&Move Files");
+    mnuOptionMove_->setObjectName("mnuOptionMove");
+    for (QAction* item : {mnuOptionCopy_, mnuOptionMove_}) {
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item] { ToggleMode(item); });
+    }
+    mnuOptionCopy_->setChecked(true);
+    mnuAbout_ = menuBar()->addAction("&About");
+    mnuAbout_->setObjectName("mnuAbout");
+}
+
+void MainWindow::SetTabOrder() {
+    const QList<QWidget*> order = {txtPathIn_, filesIn_, txtPathOut_, filesOut_, command1_,
+                                   txtStart_,  cboStep_, cboNumLen_,  command2_, txtFormat_};
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void MainWindow::StartUp() {
+    for (int n = 1; n <= 20; ++n) {
+        cboStep_->addItem(QString::number(n));
+        cboNumLen_->addItem(QString::number(n));
+    }
+    cboStep_->setCurrentIndex(0);
+    cboNumLen_->setCurrentIndex(0);
+    QString help;
+    for (const char* line : kPlaceholderHelp) help += QString(line) + "\r\n";
+    lblCmd_->setText(help);
+    txtPathIn_->setEditText(QDir::currentPath());
+    txtPathOut_->setEditText(QDir::currentPath());
+    // Selecting the first preset would build a preview of the still empty
+    // list; RefreshInput builds it once, with the files.
+    txtFormat_->setCurrentIndex(0);
+    RefreshInput();
+}
+
+void MainWindow::ApplyLayout() {
+    if (!filesOut_) return;  // a resize while the controls are still being made
+    fraIn_->hide();
+    layout_ = LayOutMainWindow(layout_, static_cast<float>(client_->width()),
+                               static_cast<float>(client_->height()), factors_)
+                  .geometry;
+    Place(fraFormat_, layout_.fraFormat, false);
+    Place(fraIn_, layout_.fraIn, false);
+    Place(txtPathIn_, layout_.txtPathIn, true);
+    Place(lblBrowIn_, layout_.lblBrowIn, true);
+    Place(filesIn_, layout_.filesIn, true);
+    Place(fraOut_, layout_.fraOut, false);
+    Place(txtPathOut_, layout_.txtPathOut, true);
+    Place(lblBrowOut_, layout_.lblBrowOut, true);
+    Place(filesOut_, layout_.filesOut, true);
+    fraIn_->show();
+    fraOut_->show();
+}
+
+TransferMode MainWindow::Mode() const {
+    return mnuOptionCopy_->isChecked() ? TransferMode::Copy : TransferMode::Move;
 }
 
 }  // namespace kestrin

@@ -1,14 +1,103 @@
 #pragma once
-// The program's main window.
+// The program's main window: the input folder and its files, the preview of
+// the new names, the output folder, the name format and the numbering.
 
 #include <QMainWindow>
+#include <functional>
+
+#include "fileops/transfer_run.h"
+#include "ui/folder_browser.h"
+#include "ui/main_window_layout.h"
+#include "ui/name_list_model.h"
+#include "ui/qt_clock.h"
+#include "ui/qt_locale.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
 
 namespace kestrin {
+
+class ClickableLabel;
+
+// Shows a modal message: owner, title, text. Tests put their own in.
+using MessageShower = std::function<void(QWidget*, const QString&, const QString&)>;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void SetFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+    void SetMessageShower(MessageShower shower) { showMessage_ = std::move(shower); }
+
+    // Rebuilds the preview from the format, the settings and the input list.
+    // Returns false when a numbering setting could not be read; the preview
+    // is then empty and the user has been told which setting.
+    bool BuildPreview();
+    // Lists the input folder anew and rebuilds the preview.
+    void RefreshInput();
+    // Puts text at the top of folderBox's list unless it is there already
+    // (compared without regard to case).
+    static void RememberPath(QComboBox* folderBox, const QString& text);
+    // The checks behind "Renname".
+    void StartRename();
+
+    TransferMode Mode() const;
+    bool HasDuplicates() const { return hasDuplicates_; }
+    const NameListModel& InputList() const { return inModel_; }
+    const NameListModel& PreviewList() const { return outModel_; }
+    // The place of a control in twips inside its frame, or of a frame in pixels.
+    const MainLayout& Layout() const { return layout_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreateMenu();
+    void SetTabOrder();
+    void StartUp();
+    void ApplyLayout();
+    void Place(QWidget* widget, const RectF& rect, bool inTwips);
+
+    void DeleteSelectedInputs();
+    void BrowseInput();
+    void BrowseOutput();
+    void ToggleMode(QAction* clicked);
+    void ShowCountInCaption();
+    // Handles Enter in an editable combo box, and stops the box from
+    // reporting the same key as a choice.
+    bool HandleComboKey(QComboBox* box, QEvent* event, const std::function<void()>& onEnter);
+
+    QWidget* client_ = nullptr;
+    QGroupBox *fraIn_ = nullptr, *fraOut_ = nullptr, *fraFormat_ = nullptr, *fraNum_ = nullptr;
+    QComboBox *txtPathIn_ = nullptr, *txtPathOut_ = nullptr, *txtFormat_ = nullptr;
+    QComboBox *cboStep_ = nullptr, *cboNumLen_ = nullptr;
+    QListView *filesIn_ = nullptr, *filesOut_ = nullptr;
+    ClickableLabel *lblBrowIn_ = nullptr, *lblBrowOut_ = nullptr;
+    QLabel* lblCmd_ = nullptr;
+    QLineEdit* txtStart_ = nullptr;
+    QPushButton *command1_ = nullptr, *command2_ = nullptr;
+    QMenu* mnuOption_ = nullptr;
+    QAction *mnuOptionCopy_ = nullptr, *mnuOptionMove_ = nullptr, *mnuAbout_ = nullptr;
+
+    NameListModel inModel_;
+    NameListModel outModel_;
+    bool hasDuplicates_ = false;
+    bool comboKeyInHand_ = false;
+    TwipsPerPixel factors_;
+    MainLayout layout_;
+    QtClock clock_;
+    QtLocale locale_;
+    FolderChooser chooseFolder_ = BrowseForFolderPath;
+    MessageShower showMessage_;
 };
 
 }  // namespace kestrin

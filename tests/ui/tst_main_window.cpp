@@ -1,0 +1,341 @@
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/support/file_fixture.h"
+#include "ui/main_window.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+struct Message {
+    QString title, text;
+};
+
+// A main window opened in a folder of its own, with messages recorded.
+struct Fixture {
+    QTemporaryDir dir;
+    QString oldCurrent = QDir::currentPath();
+    std::unique_ptr<MainWindow> window;
+    std::vector<Message> messages;
+
+    explicit Fixture(const QStringList& files) {
+        for (const QString& name : files)
+            WriteFile(fs::path(dir.path().toStdString()) / name.toStdString(), "x");
+        QDir::setCurrent(dir.path());
+        window = std::make_unique<MainWindow>();
+        window->SetMessageShower([this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back({title, text});
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ~Fixture() { QDir::setCurrent(oldCurrent); }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        return window->findChild<T*>(name);
+    }
+    QStringList Items(const char* comboName) const {
+        QStringList items;
+        auto* box = Find<QComboBox>(comboName);
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        return items;
+    }
+    QStringList Names(const NameListModel& model) const {
+        QStringList names;
+        for (const std::string& name : model.Names()) names << QString::fromStdString(name);
+        return names;
+    }
+    void TypeInto(const char* comboName, const QString& text) {
+        QLineEdit* edit = Find<QComboBox>(comboName)->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startUp();
+    void rememberPath_data();
+    void rememberPath();
+    void enterAndChoiceEachActOnce();
+    void deleteRemovesSelectedEntries();
+    void deleteWithNothingSelected();
+    void toggleSwitchesOnEveryClick();
+    void renameChecks_data();
+    void renameChecks();
+    void unreadableSettingIsReported();
+    void browsers();
+};
+
+void MainWindowTest::startUp() {
+    Fixture f({"b.TXT", "a.txt", "c"});
+    for (const char* name : {"cboStep", "cboNumLen"}) {
+        QCOMPARE(f.Find<QComboBox>(name)->currentText(), QString("1"));
+        QStringList expected;
+        for (int n = 1; n <= 20; ++n) expected << QString::number(n);
+        QCOMPARE(f.Items(name), expected);
+    }
+    QCOMPARE(f.Find<QLineEdit>("txtStart")->text(), QString("1"));
+    QCOMPARE(f.Find<QComboBox>("txtFormat")->currentText(), QString("%f.%e"));
+    QCOMPARE(
+        f.Find<QLabel>("lblCmd")->text(),
+        QString("%F : File name\r\n%E : File extension\r\n%N : Num\r\n%D : Date\r\n%T : Time\r\n"));
+    const QString current = QDir::currentPath();
+    for (const char* name : {"txtPathIn", "txtPathOut"}) {
+        QCOMPARE(f.Find<QComboBox>(name)->currentText(), current);
+        QCOMPARE(f.Items(name), QStringList{current});
+    }
+    QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (3)"));
+    QCOMPARE(f.Names(f.window->InputList()), (QStringList{"a.txt", "b.TXT", "c"}));
+    QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"a.txt", "b.txt", "c"}));
+    QVERIFY(f.Find<QAction>("mnuOptionCopy")->isChecked());
+    QVERIFY(!f.Find<QAction>("mnuOptionMove")->isChecked());
+    QCOMPARE(f.window->Mode(), TransferMode::Copy);
+    QCOMPARE(f.window->focusWidget(), f.Find<QComboBox>("txtPathIn"));
+    // The tab order, first to last.
+    QWidget* w = f.Find<QWidget>("txtPathIn");
+    QStringList order;
+    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty())
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(order, (QStringList{"txtPathIn", "filesIn", "txtPathOut", "filesOut", "Command1",
+                                 "txtStart", "cboStep", "cboNumLen", "Command2", "txtFormat"}));
+}
+
+void MainWindowTest::rememberPath_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("new goes on top")
+        << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("case differs only") << QStringList{"/Data"} << "/data" << QStringList{"/Data"};
+    QTest::newRow("lower entry stays")
+        << QStringList{"/a", "/b"} << "/b" << QStringList{"/a", "/b"};
+    QTest::newRow("trailing separator is another text")
+        << QStringList{"/a"} << "/a/" << QStringList{"/a/", "/a"};
+    QTest::newRow("empty text once") << QStringList{"/a"} << "" << QStringList{"", "/a"};
+    QTest::newRow("empty text twice") << QStringList{"", "/a"} << "" << QStringList{"", "/a"};
+}
+
+void MainWindowTest::rememberPath() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+    QComboBox box;
+    box.setEditable(true);
+    box.addItems(before);
+    box.setEditText("shown");
+    MainWindow::RememberPath(&box, text);
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+    QCOMPARE(items, after);
+    QCOMPARE(box.currentText(), QString("shown"));
+}
+
+void MainWindowTest::enterAndChoiceEachActOnce() {
+    Fixture f({"a.jpg", "b.jpg"});
+    QSignalSpy builds(&f.window->PreviewList(), &QAbstractItemModel::modelReset);
+    // Typing changes nothing until Enter.
+    f.TypeInto("txtFormat", "x%n.%e");
+    QCOMPARE(builds.count(), 0);
+    QTest::keyClick(f.Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(builds.count(), 1);
+    QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"x1.jpg", "x2.jpg"}));
+    // A choice from the list with the arrow keys: the next preset after the first.
+    f.Find<QComboBox>("txtFormat")->setCurrentIndex(0);
+    QTest::keyClick(f.Find<QComboBox>("txtFormat"), Qt::Key_Down);
+    QCOMPARE(builds.count(), 2);
+    QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"file1.jpg", "file2.jpg"}));
+    // Enter on a text that equals a preset is still one build, and leaving the box none.
+    f.TypeInto("txtFormat", "%n %f.%e");
+    QTest::keyClick(f.Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(builds.count(), 3);
+    f.Find<QWidget>("txtStart")->setFocus();
+    QCOMPARE(builds.count(), 3);
+
+    // Enter in the input folder box lists the typed folder and remembers it.
+    QTemporaryDir other;
+    WriteFile(fs::path(other.path().toStdString()) / "z", "z");
+    f.TypeInto("txtPathIn", other.path());
+    QTest::keyClick(f.Find<QComboBox>("txtPathIn")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.Names(f.window->InputList()), QStringList{"z"});
+    QCOMPARE(f.Items("txtPathIn").first(), other.path());
+    QCOMPARE(f.Items("txtPathOut").first(), other.path());
+    QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (1)"));
+}
+
+void MainWindowTest::deleteRemovesSelectedEntries() {
+    QStringList names;
+    for (int i = 0; i < 10; ++i) names << QString("f%1").arg(i);
+    Fixture f(names);
+    auto* list = f.Find<QListView>("filesIn");
+    f.TypeInto("txtFormat", "%n");
+    QTest::keyClick(f.Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Return);
+    auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    };
+    clickRow(2, Qt::NoModifier);
+    clickRow(5, Qt::ControlModifier);
+    clickRow(6, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(f.Names(f.window->InputList()),
+             (QStringList{"f0", "f1", "f3", "f4", "f7", "f8", "f9"}));
+    QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (7)"));
+}
+
+void MainWindowTest::deleteWithNothingSelected() {
+    Fixture f({"a", "b"});
+    auto* list = f.Find<QListView>("filesIn");
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+    QSignalSpy builds(&f.window->PreviewList(), &QAbstractItemModel::modelReset);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(f.Names(f.window->InputList()), (QStringList{"a", "b"}));
+    QCOMPARE(builds.count(), 0);
+    QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (2)"));
+}
+
+void MainWindowTest::toggleSwitchesOnEveryClick() {
+    Fixture f({});
+    auto* copy = f.Find<QAction>("mnuOptionCopy");
+    auto* move = f.Find<QAction>("mnuOptionMove");
+    copy->trigger();  // the checked item: switches to Move
+    QCOMPARE(f.window->Mode(), TransferMode::Move);
+    QVERIFY(!copy->isChecked() && move->isChecked());
+    move->trigger();  // the checked item again: back to Copy
+    QCOMPARE(f.window->Mode(), TransferMode::Copy);
+    QVERIFY(copy->isChecked() && !move->isChecked());
+    move->trigger();
+    copy->trigger();
+    QCOMPARE(f.window->Mode(), TransferMode::Copy);
+}
+
+void MainWindowTest::renameChecks_data() {
+    QTest::addColumn<QString>("output");  // "empty", "file", "missing" or "folder"
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("previewFirst");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty output text") << "empty"
+                                       << "%f" << true << "Error...";
+    QTest::newRow("output is a file") << "file"
+                                      << "%f" << true << "Error...";
+    QTest::newRow("output missing") << "missing"
+                                    << "%f" << true << "Error...";
+    QTest::newRow("duplicates in the preview") << "folder"
+                                               << "same" << true << "Warring...";
+    QTest::newRow("duplicates typed after the preview") << "folder"
+                                                        << "same" << false << "Warring...";
+    QTest::newRow("all good") << "folder"
+                              << "%f.%e" << false << "";
+}
+
+void MainWindowTest::renameChecks() {
+    QFETCH(QString, output);
+    QFETCH(QString, format);
+    QFETCH(bool, previewFirst);
+    QFETCH(QString, title);
+    Fixture f({"a", "b"});
+    const QString path = output == "empty"     ? QString()
+                         : output == "file"    ? f.dir.path() + "/a"
+                         : output == "missing" ? f.dir.path() + "/nothing"
+                                               : f.dir.path();
+    f.Find<QComboBox>("txtPathOut")->setEditText(path);
+    f.TypeInto("txtFormat", format);
+    if (previewFirst) f.Click("Command1");
+    QSignalSpy builds(&f.window->PreviewList(), &QAbstractItemModel::modelReset);
+    f.Click("Command2");
+    if (title.isEmpty()) {
+        QVERIFY(f.messages.empty());
+        QCOMPARE(builds.count(), 1);
+        return;
+    }
+    QCOMPARE(int(f.messages.size()), 1);
+    QCOMPARE(f.messages[0].title, title);
+    if (title == "Error...") {
+        QCOMPARE(f.messages[0].text, QString("The path output is not a valid directory"));
+        QCOMPARE(f.window->focusWidget(), f.Find<QWidget>("txtPathOut"));
+        QCOMPARE(builds.count(), 0);
+    } else {
+        QCOMPARE(f.messages[0].text, QString("Files output have duplicates"));
+        QVERIFY(f.window->HasDuplicates());
+    }
+}
+
+void MainWindowTest::unreadableSettingIsReported() {
+    Fixture f({"a", "b"});
+    f.TypeInto("txtFormat", "file%n");
+    auto* start = f.Find<QLineEdit>("txtStart");
+    start->selectAll();
+    QTest::keyClicks(start, "one");
+    f.Click("Command1");
+    QCOMPARE(int(f.messages.size()), 1);
+    QCOMPARE(f.messages[0].title, QString("Numbering..."));
+    QVERIFY(f.messages[0].text.contains("Start"));
+    QCOMPARE(f.window->PreviewList().rowCount(), 0);
+    QCOMPARE(f.window->focusWidget(), static_cast<QWidget*>(start));
+    // "Renname" rebuilds, meets the same setting and goes no further.
+    f.Find<QComboBox>("txtPathOut")->setEditText(f.dir.path());
+    f.Click("Command2");
+    QCOMPARE(int(f.messages.size()), 2);
+    QCOMPARE(f.messages[1].title, QString("Numbering..."));
+}
+
+void MainWindowTest::browsers() {
+    Fixture f({"a"});
+    QTemporaryDir chosenDir;
+    WriteFile(fs::path(chosenDir.path().toStdString()) / "new", "n");
+    QString answer;
+    QWidget* owner = nullptr;
+    f.window->SetFolderChooser([&](QWidget* o) {
+        owner = o;
+        return answer;
+    });
+    const QString start = QDir::currentPath();
+
+    // Input, cancelled: the same folder is listed again.
+    WriteFile(fs::path(start.toStdString()) / "b", "b");
+    f.Click("lblBrowIn");
+    QCOMPARE(owner, static_cast<QWidget*>(f.window.get()));
+    QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), start);
+    QCOMPARE(f.Names(f.window->InputList()), (QStringList{"a", "b"}));
+
+    // Output, cancelled: nothing changes.
+    f.Click("lblBrowOut");
+    QCOMPARE(f.Find<QComboBox>("txtPathOut")->currentText(), start);
+    QCOMPARE(f.Items("txtPathOut"), QStringList{start});
+
+    // Output, chosen: both lists offer it; the file lists stay.
+    answer = chosenDir.path();
+    f.Click("lblBrowOut");
+    QCOMPARE(f.Find<QComboBox>("txtPathOut")->currentText(), answer);
+    QCOMPARE(f.Items("txtPathOut"), (QStringList{answer, start}));
+    QCOMPARE(f.Items("txtPathIn"), (QStringList{answer, start}));
+    QCOMPARE(f.Names(f.window->InputList()), (QStringList{"a", "b"}));
+
+    // Input, chosen: listed.
+    f.Click("lblBrowIn");
+    QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), answer);
+    QCOMPARE(f.Names(f.window->InputList()), QStringList{"new"});
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

@@ -1,0 +1,26 @@
+#pragma once
+// A label that reports a click of the left mouse button.
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kestrin {
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            emit clicked();
+        }
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+}  // namespace kestrin

@@ -1,0 +1,158 @@
+// What the main window's controls do.
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+
+#include "engine/preview_build.h"
+#include "fileops/folder_listing.h"
+#include "fileops/platform_files.h"
+#include "ui/main_window.h"
+
+namespace kestrin {
+namespace {
+
+std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+bool MainWindow::BuildPreview() {
+    const NumSetting settings{Bytes(txtStart_->text()), Bytes(cboStep_->currentText()),
+                              Bytes(cboNumLen_->currentText())};
+    filesOut_->setUpdatesEnabled(false);
+    PreviewResult preview = kestrin::BuildPreview(
+        inModel_.Names(), Bytes(txtFormat_->currentText()), settings, clock_, locale_);
+    hasDuplicates_ = preview.HasDuplicates();
+    outModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
+    filesOut_->setUpdatesEnabled(true);
+    if (preview.Complete()) return true;
+
+    // The preview stays empty, so no run can take half-built names.
+    const NumSettingError& error = *preview.error;
+    QWidget* box = error.Setting() == "Start"  ? static_cast<QWidget*>(txtStart_)
+                   : error.Setting() == "Step" ? static_cast<QWidget*>(cboStep_)
+                                               : static_cast<QWidget*>(cboNumLen_);
+    showMessage_(
+        this, "Numbering...",
+        QString("%1 %2.\nEnter a whole number from -32768 to 32767.")
+            .arg(QString::fromStdString(error.Setting()), QString::fromStdString(error.Why())));
+    box->setFocus();
+    return false;
+}
+
+void MainWindow::RememberPath(QComboBox* folderBox, const QString& text) {
+    for (int i = 0; i < folderBox->count(); ++i) {
+        if (folderBox->itemText(i).compare(text, Qt::CaseInsensitive) == 0) return;
+    }
+    // Inserting into an editable box must not change what it shows.
+    const QString shown = folderBox->currentText();
+    folderBox->insertItem(0, text);
+    folderBox->setEditText(shown);
+}
+
+void MainWindow::RefreshInput() {
+    RememberPath(txtPathIn_, txtPathIn_->currentText());
+    RememberPath(txtPathOut_, txtPathIn_->currentText());
+    filesIn_->setUpdatesEnabled(false);
+    inModel_.SetNames(ListFolderFiles(Bytes(txtPathIn_->currentText())));
+    filesIn_->setUpdatesEnabled(true);
+    ShowCountInCaption();
+    BuildPreview();
+}
+
+void MainWindow::ShowCountInCaption() {
+    fraIn_->setTitle(QString("Files In (%1)").arg(inModel_.rowCount()));
+}
+
+void MainWindow::StartRename() {
+    if (!platform::IsFolder(Bytes(txtPathOut_->currentText()))) {
+        showMessage_(this, "Error...", "The path output is not a valid directory");
+        txtPathOut_->setFocus();
+        return;
+    }
+    // Tested before the rebuild, and again after it: names typed into the
+    // format since the last preview may collide too.
+    if (hasDuplicates_) {
+        showMessage_(this, "Warring...", "Files output have duplicates");
+        return;
+    }
+    if (!BuildPreview()) return;
+    if (hasDuplicates_) {
+        showMessage_(this, "Warring...", "Files output have duplicates");
+        return;
+    }
+    // The run itself comes with the progress window.
+}
+
+void MainWindow::DeleteSelectedInputs() {
+    if (!filesIn_->currentIndex().isValid()) return;
+    std::vector<int> rows;
+    for (const QModelIndex& index : filesIn_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (!rows.empty()) {
+        filesIn_->setUpdatesEnabled(false);
+        inModel_.RemoveRows(rows);
+        filesIn_->setUpdatesEnabled(true);
+        BuildPreview();
+    }
+    ShowCountInCaption();
+}
+
+void MainWindow::BrowseInput() {
+    const QString chosen = chooseFolder_(this);
+    if (!chosen.isEmpty()) txtPathIn_->setEditText(chosen);
+    RefreshInput();
+}
+
+void MainWindow::BrowseOutput() {
+    const QString chosen = chooseFolder_(this);
+    if (chosen.isEmpty()) return;
+    txtPathOut_->setEditText(chosen);
+    RememberPath(txtPathOut_, chosen);
+    RememberPath(txtPathIn_, chosen);
+}
+
+void MainWindow::ToggleMode(QAction* clicked) {
+    // QAction has already inverted the clicked item's mark; the other shows
+    // the opposite, so a click on the checked item switches the mode too.
+    QAction* other = clicked == mnuOptionCopy_ ? mnuOptionMove_ : mnuOptionCopy_;
+    other->setChecked(!clicked->isChecked());
+}
+
+bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,
+                                const std::function<void()>& onEnter) {
+    const bool enter = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if (!enter && event->type() != QEvent::FocusOut) return false;
+    if (enter) onEnter();
+    // The key goes on to the box unchanged; whatever choice the box reports
+    // while it handles it is not a choice of the user.
+    comboKeyInHand_ = true;
+    box->lineEdit()->event(event);
+    comboKeyInHand_ = false;
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        ApplyLayout();
+    } else if (filesIn_ && watched == filesIn_ && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteSelectedInputs();
+    } else if (txtFormat_ && watched == txtFormat_->lineEdit()) {
+        return HandleComboKey(txtFormat_, event, [this] { BuildPreview(); });
+    } else if (txtPathIn_ && watched == txtPathIn_->lineEdit()) {
+        return HandleComboKey(txtPathIn_, event, [this] { RefreshInput(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,63 @@
+#include "ui/name_list_model.h"
+
+#include <QBrush>
+
+namespace kestrin {
+
+int NameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+}
+
+QString NameListModel::DisplayText(const std::string& name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QVariant NameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const NewNameCheck* check = row < checks_.size() ? &checks_[row] : nullptr;
+    const bool problem = check && (check->collides || !check->unusableReason.empty());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return DisplayText(names_[row]);
+        case Qt::ForegroundRole:
+            return problem ? QVariant(QBrush(Qt::red)) : QVariant();
+        case Qt::ToolTipRole:
+            if (!problem) return {};
+            if (check->collides) return tr("Another file gets the same new name");
+            return tr("The new name %1").arg(QString::fromStdString(check->unusableReason));
+        default:
+            return {};
+    }
+}
+
+void NameListModel::SetNames(std::vector<std::string> names, std::vector<NewNameCheck> checks) {
+    beginResetModel();
+    names_ = std::move(names);
+    checks_ = std::move(checks);
+    endResetModel();
+}
+
+void NameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
+    if (ascendingRows.empty()) return;
+    std::vector<std::string> kept;
+    kept.reserve(names_.size() - ascendingRows.size());
+    auto next = ascendingRows.begin();
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (next != ascendingRows.end() && static_cast<std::size_t>(*next) == i) {
+            ++next;
+            continue;
+        }
+        kept.push_back(std::move(names_[i]));
+    }
+    SetNames(std::move(kept));
+}
+
+std::string NameListModel::NameAt(std::int64_t row) const {
+    return row >= 0 && row < static_cast<std::int64_t>(names_.size())
+               ? names_[static_cast<std::size_t>(row)]
+               : std::string();
+}
+
+}  // namespace kestrin
