@@ -7,7 +7,7 @@ source scripts/setup.sh
 
 ensure_packages
 configure_preset default
-cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer >/dev/null
+cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer bench_main_window >/dev/null
 bin=$PWD/build/default/bench
 
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
@@ -43,6 +43,13 @@ while IFS=$'\t' read -r label value; do
         peak*) printf '%-30s %8.1f MiB (limit 100)\n' "$label" "$value" ;;
     esac
 done < <("$bin/bench_listing_preview" "$work/many" 3)
+while IFS=$'\t' read -r label value; do
+    case "$label" in
+        RefreshInput*) row "main window: $label" "$value" ms "find | sort -f" "$find_ms" 3.0 ;;
+        Delete*) printf '%-30s %8.1f ms (well under a second)\n' "main window: $label" "$value" ;;
+        peak*) printf '%-30s %8.1f MiB (limit 200)\n' "main window: $label" "$value" ;;
+    esac
+done < <("$bin/bench_main_window" "$work/many" 2>/dev/null)
 rm -rf "$work/many"
 
 echo "== 20,000 files of 4 KiB into an empty folder (best of 3)"

@@ -1,11 +1,14 @@
 // What the main window's controls do.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -92,10 +95,14 @@ void MainWindow::StartRename() {
 
 void MainWindow::DeleteSelectedInputs() {
     if (!filesIn_->currentIndex().isValid()) return;
+    // Read from the selection's ranges: asking row by row is quadratic on a
+    // large list with many separate ranges.
     std::vector<int> rows;
-    for (const QModelIndex& index : filesIn_->selectionModel()->selectedRows())
-        rows.push_back(index.row());
+    for (const QItemSelectionRange& range : filesIn_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (!rows.empty()) {
         filesIn_->setUpdatesEnabled(false);
         inModel_.RemoveRows(rows);
