@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBrush>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "tests/support/file_fixture.h"
 #include "ui/main_window.h"
@@ -80,6 +82,7 @@ class MainWindowTest : public QObject {
     void renameChecks();
     void unreadableSettingIsReported();
     void browsers();
+    void layoutFollowsTheSize();
 };
 
 void MainWindowTest::startUp() {
@@ -277,6 +280,10 @@ void MainWindowTest::renameChecks() {
     } else {
         QCOMPARE(f.messages[0].text, QString("Files output have duplicates"));
         QVERIFY(f.window->HasDuplicates());
+        // The preview marks the colliding names.
+        const QModelIndex first = f.window->PreviewList().index(0, 0);
+        QCOMPARE(first.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QVERIFY(!first.data(Qt::ToolTipRole).toString().isEmpty());
     }
 }
 
@@ -335,6 +342,22 @@ void MainWindowTest::browsers() {
     f.Click("lblBrowIn");
     QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), answer);
     QCOMPARE(f.Names(f.window->InputList()), QStringList{"new"});
+}
+
+void MainWindowTest::layoutFollowsTheSize() {
+    Fixture f({"a"});
+    QWidget* client = f.window->centralWidget();
+    f.window->resize(f.window->width() + 100, f.window->height() + 60);
+    QTRY_COMPARE(f.window->Layout().fraFormat.top + f.window->Layout().fraFormat.height,
+                 float(client->height()));
+    const float half = float(client->width()) / 2;
+    QCOMPARE(f.window->Layout().fraOut.left, half);
+    QCOMPARE(f.Find<QWidget>("fraOut")->x(), int(std::lround(half)));
+    QCOMPARE(f.Find<QWidget>("fraIn")->width(), int(std::lround(half + 2)));
+    QCOMPARE(f.window->Layout().filesIn.top, 600.0f);
+    QVERIFY(f.Find<QWidget>("fraIn")->isVisible() && f.Find<QWidget>("fraOut")->isVisible());
+    // The controls of the format band never move.
+    QCOMPARE(f.Find<QWidget>("Command2")->pos(), QPoint(368, 16));
 }
 
 QTEST_MAIN(MainWindowTest)
