@@ -78,15 +78,11 @@ void MainWindow::StartRename() {
     }
     // Tested before the rebuild, and again after it: names typed into the
     // format since the last preview may collide too.
-    if (hasDuplicates_) {
-        showMessage_(this, "Warring...", "Files output have duplicates");
-        return;
-    }
-    if (!BuildPreview()) return;
-    if (hasDuplicates_) {
-        showMessage_(this, "Warring...", "Files output have duplicates");
-        return;
-    }
+    const auto duplicatesReported = [this] {
+        if (hasDuplicates_) showMessage_(this, "Warring...", "Files output have duplicates");
+        return hasDuplicates_;
+    };
+    if (duplicatesReported() || !BuildPreview() || duplicatesReported()) return;
     // The run itself comes with the progress window.
 }
 
