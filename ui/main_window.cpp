@@ -50,6 +50,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(Show
     const float dpiY = static_cast<float>(logicalDpiY());
     factors_ = TwipsPerPixel{1440.0f / dpiX, 1440.0f / dpiY};
     layout_ = DesignedMainLayout(factors_);
+    progress_ = std::make_unique<ProgressWindow>();
     CreateControls();
     CreateMenu();
     SetTabOrder();
@@ -156,6 +157,7 @@ void MainWindow::CreateControls() {
 void MainWindow::CreateMenu() {
     mnuOption_ = menuBar()->addMenu("&Option");
     mnuOption_->setObjectName("mnuOption");
+    mnuOption_->menuAction()->setObjectName("mnuOption");
     mnuOptionCopy_ = mnuOption_->addAction("&Copy Files");
     mnuOptionCopy_->setObjectName("mnuOptionCopy");
     mnuOptionMove_ = mnuOption_->addAction("&Move Files");
@@ -167,6 +169,7 @@ void MainWindow::CreateMenu() {
     mnuOptionCopy_->setChecked(true);
     mnuAbout_ = menuBar()->addAction("&About");
     mnuAbout_->setObjectName("mnuAbout");
+    connect(mnuAbout_, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
 void MainWindow::SetTabOrder() {

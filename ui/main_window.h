@@ -4,11 +4,13 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 #include "fileops/transfer_run.h"
 #include "ui/folder_browser.h"
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
+#include "ui/progress_window.h"
 #include "ui/qt_clock.h"
 #include "ui/qt_locale.h"
 
@@ -46,8 +48,10 @@ class MainWindow : public QMainWindow {
     // Puts text at the top of folderBox's list unless it is there already
     // (compared without regard to case).
     static void RememberPath(QComboBox* folderBox, const QString& text);
-    // The checks behind "Renname".
+    // The checks behind "Renname", then the run in the progress window.
     void StartRename();
+    // Shows the About window modally.
+    void ShowAbout();
 
     TransferMode Mode() const;
     bool HasDuplicates() const { return hasDuplicates_; }
@@ -55,9 +59,11 @@ class MainWindow : public QMainWindow {
     const NameListModel& PreviewList() const { return outModel_; }
     // The place of a control in twips inside its frame, or of a frame in pixels.
     const MainLayout& Layout() const { return layout_; }
+    ProgressWindow& Progress() { return *progress_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls();
@@ -72,6 +78,10 @@ class MainWindow : public QMainWindow {
     void BrowseOutput();
     void ToggleMode(QAction* clicked);
     void ShowCountInCaption();
+    void RunTransferInProgressWindow();
+    void ReportFailures();
+    // Everything that changes what a run reads; About and the window itself stay usable.
+    void SetRunCommandsEnabled(bool enabled);
     // Handles Enter in an editable combo box, and stops the box from
     // reporting the same key as a choice.
     bool HandleComboKey(QComboBox* box, QEvent* event, const std::function<void()>& onEnter);
@@ -96,6 +106,8 @@ class MainWindow : public QMainWindow {
     MainLayout layout_;
     QtClock clock_;
     QtLocale locale_;
+    std::unique_ptr<ProgressWindow> progress_;
+    bool closeAfterRun_ = false;
     FolderChooser chooseFolder_ = BrowseForFolderPath;
     MessageShower showMessage_;
 };

@@ -3,22 +3,44 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
 #include "fileops/platform_files.h"
+#include "ui/about_window.h"
 #include "ui/main_window.h"
 
 namespace kestrin {
 namespace {
 
 std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+// What a run reads from the window: the two lists and the mode, afresh.
+class WindowLists : public TransferLists {
+  public:
+    WindowLists(const NameListModel& inputs, const NameListModel& newNames,
+                std::function<TransferMode()> mode)
+        : inputs_(inputs), newNames_(newNames), mode_(std::move(mode)) {}
+    std::int64_t InputCount() const override { return inputs_.rowCount(); }
+    std::string InputName(std::int64_t i) const override { return inputs_.NameAt(i); }
+    std::string NewName(std::int64_t i) const override { return newNames_.NameAt(i); }
+    TransferMode Mode() const override { return mode_(); }
+
+  private:
+    const NameListModel& inputs_;
+    const NameListModel& newNames_;
+    std::function<TransferMode()> mode_;
+};
+
+constexpr std::size_t kFailuresListed = 20;
 
 }  // namespace
 
@@ -83,7 +105,66 @@ void MainWindow::StartRename() {
         return hasDuplicates_;
     };
     if (duplicatesReported() || !BuildPreview() || duplicatesReported()) return;
-    // The run itself comes with the progress window.
+    RunTransferInProgressWindow();
+}
+
+void MainWindow::RunTransferInProgressWindow() {
+    const WindowLists lists(inModel_, outModel_, [this] { return Mode(); });
+    SetRunCommandsEnabled(false);
+    const bool ran =
+        progress_->Open(Bytes(txtPathIn_->currentText()), Bytes(txtPathOut_->currentText()), lists);
+    SetRunCommandsEnabled(true);
+    if (!ran) return;
+    if (closeAfterRun_) {
+        close();
+        return;
+    }
+    ReportFailures();
+}
+
+void MainWindow::ReportFailures() {
+    const std::vector<FailedFile>& failures = progress_->Failures();
+    if (failures.empty()) return;
+    const bool copy = Mode() == TransferMode::Copy;
+    QString text = QString("%1 of %2 files could not be %3:\n")
+                       .arg(failures.size())
+                       .arg(progress_->Handled())
+                       .arg(copy ? "copied" : "moved");
+    for (std::size_t i = 0; i < failures.size() && i < kFailuresListed; ++i) {
+        text += QString("\n%1 -> %2: %3")
+                    .arg(NameListModel::DisplayText(failures[i].inputName),
+                         NameListModel::DisplayText(failures[i].newName),
+                         QString::fromStdString(failures[i].reason));
+    }
+    if (failures.size() > kFailuresListed) {
+        text += QString("\n... and %1 more.").arg(failures.size() - kFailuresListed);
+    }
+    showMessage_(this, "Not renamed...", text);
+}
+
+void MainWindow::SetRunCommandsEnabled(bool enabled) {
+    for (QWidget* widget : {static_cast<QWidget*>(fraIn_), static_cast<QWidget*>(fraOut_),
+                            static_cast<QWidget*>(fraFormat_)}) {
+        widget->setEnabled(enabled);
+    }
+    mnuOption_->menuAction()->setEnabled(enabled);
+}
+
+void MainWindow::ShowAbout() {
+    AboutWindow about(this);
+    about.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // During a run: stop after the file in hand, then close.
+    if (progress_->Running()) {
+        progress_->Cancel();
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    progress_->close();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::DeleteSelectedInputs() {

@@ -1,0 +1,64 @@
+#pragma once
+// A main window opened in a temporary folder of its own, with its messages
+// recorded instead of shown, for tests that drive the real widgets.
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/file_fixture.h"
+#include "ui/main_window.h"
+
+namespace kestrin::testing {
+
+struct Message {
+    QString title, text;
+};
+
+// A main window opened in a folder of its own, with messages recorded.
+struct Fixture {
+    QTemporaryDir dir;
+    QString oldCurrent = QDir::currentPath();
+    std::unique_ptr<MainWindow> window;
+    std::vector<Message> messages;
+
+    explicit Fixture(const QStringList& files) {
+        for (const QString& name : files)
+            WriteFile(fs::path(dir.path().toStdString()) / name.toStdString(), "x");
+        QDir::setCurrent(dir.path());
+        window = std::make_unique<MainWindow>();
+        window->SetMessageShower([this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back({title, text});
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ~Fixture() { QDir::setCurrent(oldCurrent); }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        return window->findChild<T*>(name);
+    }
+    QStringList Items(const char* comboName) const {
+        QStringList items;
+        auto* box = Find<QComboBox>(comboName);
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        return items;
+    }
+    QStringList Names(const NameListModel& model) const {
+        QStringList names;
+        for (const std::string& name : model.Names()) names << QString::fromStdString(name);
+        return names;
+    }
+    void TypeInto(const char* comboName, const QString& text) {
+        QLineEdit* edit = Find<QComboBox>(comboName)->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+};
+
+}  // namespace kestrin::testing

@@ -1,0 +1,224 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+#include "tests/support/main_window_fixture.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+// Counts how often a widget is shown.
+struct ShowCounter : QObject {
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shows;
+        return false;
+    }
+};
+
+// What the windows showed after each file.
+struct Seen {
+    QString pair;
+    int barWidth = 0;
+    bool progressVisible = false;
+    bool inputFrameEnabled = true;
+    bool formatFrameEnabled = true;
+    bool optionMenuEnabled = true;
+    bool aboutEnabled = false;
+};
+
+// The main window in a folder holding a, b and c, and an output folder.
+struct RunFixture : Fixture {
+    QTemporaryDir outDir;
+    fs::path in = dir.path().toStdString();
+    fs::path out = outDir.path().toStdString();
+    std::vector<Seen> seen;
+
+    RunFixture() : Fixture({"a", "b", "c"}) {
+        Find<QComboBox>("txtPathOut")->setEditText(outDir.path());
+        ProgressWindow& progress = window->Progress();
+        QObject::connect(&progress, &ProgressWindow::fileDone, [this, &progress] {
+            seen.push_back(
+                {progress.findChild<QLabel*>("lblFile")->text(),
+                 progress.findChild<QLabel*>("lblStatus")->width(), progress.isVisible(),
+                 Find<QWidget>("fraIn")->isEnabled(), Find<QWidget>("fraFormat")->isEnabled(),
+                 Find<QAction>("mnuOption")->isEnabled(), Find<QAction>("mnuAbout")->isEnabled()});
+        });
+    }
+    void Format(const QString& format) {
+        TypeInto("txtFormat", format);
+        QTest::keyClick(Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Return);
+    }
+    void Rename() { Click("Command2"); }
+    // In the pump after file k, click Cancel, the close box, or the main window's close.
+    void InPumpAfter(int k, std::function<void()> action) {
+        QObject::connect(&window->Progress(), &ProgressWindow::fileDone, [k, action](qint64 done) {
+            if (done == k) QTimer::singleShot(0, action);
+        });
+    }
+};
+
+}  // namespace
+
+class RenameRunTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void copyRunOfThree();
+    void stopsAfterTheFileInHand_data();
+    void stopsAfterTheFileInHand();
+    void moveRefusesAndReportsCopyReplaces();
+    void emptyListOpensAndCloses();
+    void usesSettingsChangedWithoutPreview();
+    void aboutStartsFromItsDesign();
+};
+
+void RenameRunTest::copyRunOfThree() {
+    RunFixture f;
+    f.window->Progress().SetRepaintInterval(0);
+    f.Format("%f.new");
+    f.Rename();
+
+    const int full = f.window->Progress().findChild<QWidget*>("picStatus")->width();
+    QCOMPARE(int(f.seen.size()), 3);
+    const QStringList pairs = {"a -> a.new", "b -> b.new", "c -> c.new"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(f.seen[i].pair, pairs[i]);
+        QCOMPARE(f.seen[i].barWidth, int(std::lround(full * (i + 1) / 3.0)));
+        QVERIFY(f.seen[i].progressVisible);
+        // During the run only About stays usable.
+        QVERIFY(!f.seen[i].inputFrameEnabled && !f.seen[i].formatFrameEnabled);
+        QVERIFY(!f.seen[i].optionMenuEnabled && f.seen[i].aboutEnabled);
+    }
+    QCOMPARE(f.window->Progress().windowTitle(), QString("Copying files ... "));
+    QCOMPARE(f.window->Progress().findChild<QLabel*>("lblCM")->text(), QString("Copying : "));
+    QVERIFY(!f.window->Progress().isVisible());
+    QCOMPARE(EntryNames(f.out), (std::set<std::string>{"a.new", "b.new", "c.new"}));
+    QVERIFY(f.Find<QWidget>("fraIn")->isEnabled() && f.Find<QWidget>("fraFormat")->isEnabled());
+    QVERIFY(f.Find<QAction>("mnuOption")->isEnabled());
+    QVERIFY(f.messages.empty());
+    // The lists are not refreshed after a run.
+    QCOMPARE(f.Names(f.window->InputList()), (QStringList{"a", "b", "c"}));
+}
+
+void RenameRunTest::stopsAfterTheFileInHand_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("main window closed") << "main";
+    QTest::newRow("Esc and Enter do not cancel") << "keys";
+}
+
+void RenameRunTest::stopsAfterTheFileInHand() {
+    QFETCH(QString, how);
+    RunFixture f;
+    f.Format("%f.new");
+    ProgressWindow& progress = f.window->Progress();
+    f.InPumpAfter(1, [&] {
+        if (how == "cancel")
+            QTest::mouseClick(progress.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        if (how == "close") progress.close();
+        if (how == "main") f.window->close();
+        if (how == "keys") {
+            for (QWidget* target :
+                 {static_cast<QWidget*>(&progress),
+                  static_cast<QWidget*>(progress.findChild<QPushButton*>("cmdCancel"))}) {
+                QTest::keyClick(target, Qt::Key_Escape);
+                QTest::keyClick(target, Qt::Key_Return);
+            }
+        }
+    });
+    f.Rename();
+    if (how == "keys") {
+        QCOMPARE(EntryNames(f.out).size(), std::size_t(3));
+        return;
+    }
+    QCOMPARE(EntryNames(f.out), std::set<std::string>{"a.new"});
+    QVERIFY(!progress.isVisible());
+    QCOMPARE(f.window->isVisible(), how != "main");
+}
+
+void RenameRunTest::moveRefusesAndReportsCopyReplaces() {
+    RunFixture f;
+    WriteFile(f.out / "b", "old");
+    f.Format("%f");
+    f.Find<QAction>("mnuOptionMove")->trigger();
+    f.Rename();
+    QCOMPARE(ReadFile(f.out / "b"), std::string("old"));
+    QVERIFY(fs::exists(f.in / "b"));
+    QVERIFY(!fs::exists(f.in / "a") && fs::exists(f.out / "a") && fs::exists(f.out / "c"));
+    QCOMPARE(f.window->Progress().windowTitle(), QString("Moving files ... "));
+    QCOMPARE(int(f.messages.size()), 1);
+    QCOMPARE(f.messages[0].title, QString("Not renamed..."));
+    QVERIFY2(f.messages[0].text.startsWith("1 of 3 files could not be moved"),
+             qPrintable(f.messages[0].text));
+    QVERIFY(f.messages[0].text.contains("b -> b: a file of that name exists"));
+    // Shown with the default repaint pace, the last file still fills the bar.
+    const ProgressWindow& progress = f.window->Progress();
+    QCOMPARE(progress.findChild<QLabel*>("lblFile")->text(), QString("c -> c"));
+    QCOMPARE(progress.findChild<QLabel*>("lblStatus")->width(),
+             progress.findChild<QWidget*>("picStatus")->width());
+
+    // Copy replaces: "b" is still in the input folder.
+    f.messages.clear();
+    f.Find<QAction>("mnuOptionCopy")->trigger();
+    f.Click("Command2");
+    QCOMPARE(ReadFile(f.out / "b"), std::string("x"));
+    // a and c were moved away, so those two fail, each with its reason.
+    QCOMPARE(int(f.messages.size()), 1);
+    QVERIFY2(f.messages[0].text.startsWith("2 of 3 files could not be copied"),
+             qPrintable(f.messages[0].text));
+}
+
+void RenameRunTest::emptyListOpensAndCloses() {
+    QTemporaryDir empty;
+    RunFixture f;
+    f.TypeInto("txtPathIn", empty.path());
+    QTest::keyClick(f.Find<QComboBox>("txtPathIn")->lineEdit(), Qt::Key_Return);
+    ShowCounter shows;
+    f.window->Progress().installEventFilter(&shows);
+    f.Rename();
+    QCOMPARE(shows.shows, 1);
+    QVERIFY(!f.window->Progress().isVisible());
+    QVERIFY(f.seen.empty());
+    QVERIFY(f.messages.empty());
+}
+
+void RenameRunTest::usesSettingsChangedWithoutPreview() {
+    RunFixture f;
+    f.Format("file%n");
+    auto* start = f.Find<QLineEdit>("txtStart");
+    start->selectAll();
+    QTest::keyClicks(start, "5");
+    f.Rename();
+    QCOMPARE(EntryNames(f.out), (std::set<std::string>{"file5", "file6", "file7"}));
+}
+
+void RenameRunTest::aboutStartsFromItsDesign() {
+    Fixture f({});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QString disclaimer, description;
+        bool closedByKey = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* about = QApplication::activeModalWidget();
+            QVERIFY(about && about->objectName() == "frmAbout");
+            QCOMPARE(about->windowTitle(), QString("About Application"));
+            disclaimer = about->findChild<QLabel*>("lblDisclaimer")->text();
+            description = about->findChild<QLabel*>("lblDescription")->text();
+            QTest::keyClick(about, key);
+            closedByKey = !about->isVisible();
+        });
+        f.Find<QAction>("mnuAbout")->trigger();  // returns when the window has closed
+        QVERIFY(closedByKey);
+        QCOMPARE(disclaimer.count("Email : "), 1);
+        QVERIFY(disclaimer.contains("\r\nEmail : "));
+        QCOMPARE(description, QString("App Description :\r\n"));
+    }
+}
+
+QTEST_MAIN(RenameRunTest)
+#include "tst_rename_run.moc"

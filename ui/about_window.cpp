@@ -1,0 +1,94 @@
+#include "ui/about_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+#include "ui/program_icons.h"
+
+namespace kestrin {
+
+const char* const AboutWindow::kDisclaimer =
+    "This program comes with no warranty; keep a copy of files you cannot replace.";
+const char* const AboutWindow::kContact = "kestrinrenamer@example.org";
+
+AboutWindow::AboutWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("frmAbout");
+    setWindowTitle("About Application");
+    setModal(true);
+    const float fx = 1440.0f / static_cast<float>(logicalDpiX());
+    const float fy = 1440.0f / static_cast<float>(logicalDpiY());
+    auto px = [](float twips, float factor) {
+        return static_cast<int>(std::lround(twips / factor));
+    };
+    auto place = [&](QWidget* w, float l, float t, float wd, float h) {
+        w->setGeometry(px(l, fx), px(t, fy), px(wd, fx), px(h, fy));
+    };
+    // The client area at its stored place, not centred.
+    setGeometry(px(2340, fx), px(1935, fy), px(5730, fx), px(3555, fy));
+    setFixedSize(size());
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setAccessibleName(tr("Program picture"));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setPixmap(AboutPicture());
+    picIcon->move(px(240, fx), px(240, fy));
+    picIcon->adjustSize();
+
+    auto label = [&](const char* name, const QString& text, float l, float t, float w, float h,
+                     bool black) {
+        auto* lbl = new QLabel(text, this);
+        lbl->setObjectName(name);
+        lbl->setWordWrap(true);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (black) {
+            QPalette palette = lbl->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            lbl->setPalette(palette);
+        }
+        place(lbl, l, t, w, h);
+        return lbl;
+    };
+    label("lblTitle", "KestrinRennamer", 1050, 240, 3885, 480, true);
+    label("lblVersion", "Version : 1.0", 1050, 780, 3885, 225, false);
+    label("lblDescription", QString("App Description :") + "\r\n", 1050, 1125, 3885, 1170, true);
+    QLabel* disclaimer =
+        label("lblDisclaimer", QString(kDisclaimer) + "\r\n" + "Email : " + kContact, 255, 2625,
+              3870, 825, true);
+    disclaimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // The two-tone rule: grey 1 pixel above white 2 pixels, 15 twips apart.
+    auto rule = [&](int index, const QColor& colour, float left, float top, int thickness) {
+        auto* line = new QWidget(this);
+        line->setObjectName("Line1");
+        line->setProperty("index", index);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, colour);
+        line->setPalette(palette);
+        line->setGeometry(px(left, fx), px(top, fy), px(5654 - left, fx), thickness);
+    };
+    rule(1, QColor(128, 128, 128), 90, 2445, 1);
+    rule(0, Qt::white, 105, 2460, 2);
+
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    place(cmdOK_, 4245, 2625, 1260, 345);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc presses OK, as Enter does.
+    if (event->key() == Qt::Key_Escape) {
+        cmdOK_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace kestrin

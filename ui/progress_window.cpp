@@ -1,0 +1,126 @@
+#include "ui/progress_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+#include "ui/name_list_model.h"
+
+namespace kestrin {
+
+ProgressWindow::ProgressWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmStatus");
+    setAccessibleName(tr("Progress of the run"));
+    twipsPerPixelX_ = 1440.0f / static_cast<float>(logicalDpiX());
+    twipsPerPixelY_ = 1440.0f / static_cast<float>(logicalDpiY());
+    resize(static_cast<int>(std::lround(4725 / twipsPerPixelX_)),
+           static_cast<int>(std::lround(1695 / twipsPerPixelY_)));
+
+    // Not the default button, and this is no dialog: Enter and Esc do not cancel.
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+    Place(cmdCancel_, 1935, 1200, 855, 375);
+    connect(cmdCancel_, &QPushButton::clicked, this, &ProgressWindow::Cancel);
+
+    picStatus_ = new QFrame(this);
+    picStatus_->setObjectName("picStatus");
+    picStatus_->setAccessibleName(tr("Progress bar"));
+    picStatus_->setAutoFillBackground(true);
+    QPalette white = picStatus_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picStatus_->setPalette(white);
+    Place(picStatus_, 120, 720, 4500, 375);
+
+    lblStatus_ = new QLabel(picStatus_);
+    lblStatus_->setObjectName("lblStatus");
+    lblStatus_->setAutoFillBackground(true);
+    lblStatus_->setAlignment(Qt::AlignCenter);
+    QPalette bar = lblStatus_->palette();
+    bar.setColor(QPalette::Window, bar.color(QPalette::Highlight));
+    bar.setColor(QPalette::WindowText, Qt::white);
+    lblStatus_->setPalette(bar);
+
+    auto label = [this](const char* name, const QString& text, int left, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->move(static_cast<int>(std::lround(left / twipsPerPixelX_)),
+                static_cast<int>(std::lround(top / twipsPerPixelY_)));
+        l->adjustSize();
+        return l;
+    };
+    lblCM_ = label("lblCM", QString(), 120, 120);
+    lblFile_ = label("lblFile", QString(), 840, 120);
+    label("Label1", "0%", 0, 480);
+    label("Label3", "50%", 2212, 480);
+    label("Label2", "100%", 4200, 480);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(static_cast<int>(std::lround(left / twipsPerPixelX_)),
+                        static_cast<int>(std::lround(top / twipsPerPixelY_)),
+                        static_cast<int>(std::lround(width / twipsPerPixelX_)),
+                        static_cast<int>(std::lround(height / twipsPerPixelY_)));
+}
+
+bool ProgressWindow::Open(const std::string& inputFolder, const std::string& outputFolder,
+                          const TransferLists& lists) {
+    if (running_) {
+        show();
+        raise();
+        return false;
+    }
+    failures_.clear();
+    handled_ = 0;
+    setWindowTitle(lists.Mode() == TransferMode::Copy ? "Copying files ... " : "Moving files ... ");
+    lblFile_->clear();
+    lblCM_->clear();
+    show();
+    lblStatus_->setGeometry(0, 0, 0, picStatus_->height());
+    sinceRepaint_.invalidate();
+    RunTransfer(inputFolder, outputFolder, lists, *this, running_);
+    close();
+    return true;
+}
+
+void ProgressWindow::RunStarted(TransferMode mode) {
+    lblCM_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
+    lblCM_->adjustSize();
+}
+
+void ProgressWindow::Show(const QString& pair, double fraction) {
+    lblFile_->setText(pair);
+    lblFile_->adjustSize();
+    const double width = picStatus_->width() * fraction;
+    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(width)), picStatus_->height());
+}
+
+void ProgressWindow::FileDone(const std::string& inputName, const std::string& newName,
+                              std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
+    handled_ = done;
+    if (!outcome.done) failures_.push_back({inputName, newName, outcome.reason});
+    // Painting more often than a screen can show would only slow the run.
+    const bool last = done >= total;
+    if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {
+        Show(NameListModel::DisplayText(inputName) + " -> " + NameListModel::DisplayText(newName),
+             total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
+        sinceRepaint_.start();
+    }
+    emit fileDone(done, total);
+}
+
+void ProgressWindow::PumpEvents() { QApplication::processEvents(); }
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    running_ = false;
+    event->accept();
+}
+
+}  // namespace kestrin

@@ -1,0 +1,80 @@
+#pragma once
+// The window of a rename run: the mode, the pair of names just handled, a
+// growing bar and Cancel. Opening it runs the whole transfer.
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "fileops/transfer_run.h"
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+namespace kestrin {
+
+// A file that could not be copied or moved.
+struct FailedFile {
+    std::string inputName;
+    std::string newName;
+    std::string reason;
+};
+
+class ProgressWindow : public QWidget, public TransferProgress {
+    Q_OBJECT
+  public:
+    ProgressWindow();
+    ~ProgressWindow() override;
+
+    // Shows the window, runs the transfer over lists, closes the window and
+    // returns when the run has ended. While a run goes on, it only shows the
+    // window again and returns false.
+    bool Open(const std::string& inputFolder, const std::string& outputFolder,
+              const TransferLists& lists);
+
+    bool Running() const { return running_; }
+    // Clears Running: the run stops after the file in hand.
+    void Cancel() { running_ = false; }
+    // The files of the last run that failed, and how many it handled.
+    const std::vector<FailedFile>& Failures() const { return failures_; }
+    std::int64_t Handled() const { return handled_; }
+
+    // The shortest time between two repaints of the names and the bar; the
+    // last file is always shown. 0 shows every file.
+    void SetRepaintInterval(int milliseconds) { repaintInterval_ = milliseconds; }
+
+    void RunStarted(TransferMode mode) override;
+    void FileDone(const std::string& inputName, const std::string& newName, std::int64_t done,
+                  std::int64_t total, const FileOutcome& outcome) override;
+    void PumpEvents() override;
+
+  signals:
+    // After each file, once the window shows it (or would, for a file whose
+    // repaint was skipped).
+    void fileDone(qint64 done, qint64 total);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Place(QWidget* widget, int left, int top, int width, int height);
+    void Show(const QString& pair, double fraction);
+
+    QPushButton* cmdCancel_ = nullptr;
+    QFrame* picStatus_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QLabel* lblCM_ = nullptr;
+    QLabel* lblFile_ = nullptr;
+    float twipsPerPixelX_ = 15;
+    float twipsPerPixelY_ = 15;
+
+    bool running_ = false;
+    std::vector<FailedFile> failures_;
+    std::int64_t handled_ = 0;
+    int repaintInterval_ = 30;
+    QElapsedTimer sinceRepaint_;
+};
+
+}  // namespace kestrin
