@@ -182,7 +182,7 @@ void MainWindowTest::toggleSwitchesOnEveryClick() {
 }
 
 void MainWindowTest::renameChecks_data() {
-    QTest::addColumn<QString>("output");  // "empty", "file", "missing" or "folder"
+    QTest::addColumn<QString>("output");  // "empty", "file", "missing", "folder" or "other"
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("previewFirst");
     QTest::addColumn<QString>("title");
@@ -196,7 +196,7 @@ void MainWindowTest::renameChecks_data() {
                                                << "same" << true << "Warring...";
     QTest::newRow("duplicates typed after the preview") << "folder"
                                                         << "same" << false << "Warring...";
-    QTest::newRow("all good") << "folder"
+    QTest::newRow("all good") << "other"
                               << "%f.%e" << false << "";
 }
 
@@ -209,7 +209,9 @@ void MainWindowTest::renameChecks() {
     const QString path = output == "empty"     ? QString()
                          : output == "file"    ? f.dir.path() + "/a"
                          : output == "missing" ? f.dir.path() + "/nothing"
+                         : output == "other"   ? f.dir.path() + "/out"
                                                : f.dir.path();
+    if (output == "other") fs::create_directory(fs::path(path.toStdString()));
     f.Find<QComboBox>("txtPathOut")->setEditText(path);
     f.TypeInto("txtFormat", format);
     if (previewFirst) f.Click("Command1");
