@@ -7,7 +7,7 @@ source scripts/setup.sh
 
 ensure_packages
 configure_preset default
-cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer bench_main_window >/dev/null
+cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer bench_main_window bench_progress_window >/dev/null
 bin=$PWD/build/default/bench
 
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
@@ -69,3 +69,11 @@ for i in 1 2 3; do
 done
 row "copy run" "$(min_of "${copy_runs[@]}")" ms "cp" "$(min_of "${cp_runs[@]}")" 1.2
 row "move run" "$(min_of "${move_runs[@]}")" ms "mv" "$(min_of "${mv_runs[@]}")" 1.2
+
+echo "== the same Copy run through the progress window (offscreen)"
+rm -rf "$work/dst" "$work/dst2"; mkdir "$work/dst" "$work/dst2"; sync
+declare -A pw
+while IFS=$'\t' read -r label value; do pw[$label]=$value; done \
+    < <("$bin/bench_progress_window" "$work/src" "$work/dst" "$work/dst2" 2>/dev/null)
+row "copy run, progress window" "${pw[progress window]}" ms "null sink" "${pw[null sink]}" 1.3
+printf '%-30s %8s (%s a second; at least 10)\n' "repaints of the names and bar" "${pw[repaints]}" "${pw[repaints per second]}"

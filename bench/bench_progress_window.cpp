@@ -1,0 +1,94 @@
+// A Copy run through the real progress window (offscreen) against the same
+// run with a sink that does nothing, in one process, best of three rounds each:
+//   bench_progress_window IN OUT_NULL OUT_WINDOW
+// Prints "<label>\t<value>" lines: both times, the repaints of the names and
+// the bar, and the repaints per second.
+
+#include <unistd.h>
+#include <QApplication>
+#include <QLabel>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/bench_clock.h"
+#include "fileops/folder_listing.h"
+#include "ui/progress_window.h"
+
+namespace {
+
+using namespace kestrin;
+
+struct SameNames : TransferLists {
+    std::vector<std::string> names;
+    std::int64_t InputCount() const override { return std::int64_t(names.size()); }
+    std::string InputName(std::int64_t i) const override { return names[std::size_t(i)]; }
+    std::string NewName(std::int64_t i) const override { return names[std::size_t(i)]; }
+    TransferMode Mode() const override { return TransferMode::Copy; }
+};
+
+struct NullSink : TransferProgress {
+    void RunStarted(TransferMode) override {}
+    void FileDone(const std::string&, const std::string&, std::int64_t, std::int64_t,
+                  const FileOutcome&) override {}
+    void PumpEvents() override {}
+};
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s IN OUT_NULL OUT_WINDOW\n", argv[0]);
+        return 2;
+    }
+    SameNames lists;
+    lists.names = ListFolderFiles(argv[1]);
+
+    // Alternating rounds into emptied folders; the best round of each counts.
+    const auto emptied = [](const char* folder) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        ::sync();
+        return folder;
+    };
+    NullSink sink;
+    bool running = false;
+    ProgressWindow window;
+    PaintCounter counter;
+    window.findChild<QLabel*>("lblFile")->installEventFilter(&counter);
+    double plain = 1e300, shown = 1e300;
+    int paints = 0;
+    for (int round = 0; round < 3; ++round) {
+        const char* nullOut = emptied(argv[2]);
+        plain = std::min(plain, bench::BestMilliseconds(1, [&] {
+                             RunTransfer(argv[1], nullOut, lists, sink, running);
+                         }));
+        const char* windowOut = emptied(argv[3]);
+        counter.paints = 0;
+        const double took =
+            bench::BestMilliseconds(1, [&] { window.Open(argv[1], windowOut, lists); });
+        if (took < shown) {
+            shown = took;
+            paints = counter.paints;
+        }
+    }
+    counter.paints = paints;
+
+    std::printf("null sink\t%.1f\n", plain);
+    std::printf("progress window\t%.1f\n", shown);
+    std::printf("repaints\t%d\n", counter.paints);
+    std::printf("repaints per second\t%.1f\n", counter.paints / (shown / 1000.0));
+    std::printf("failed\t%zu\n", window.Failures().size());
+    return window.Failures().empty() ? 0 : 1;
+}
