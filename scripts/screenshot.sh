@@ -1,29 +1,13 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb on a small sample folder and saves
-# docs/main-window.png.
+# Shows the program's windows on a real X server (Xvfb) and saves pictures of
+# them to docs/: the main window on a small sample folder, the progress
+# window halfway through a run, and the About window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages xvfb x11-apps imagemagick
+ensure_packages xvfb xauth
 configure_preset default
-cmake --build --preset default -j "$(nproc)" --target kestrinrenamer >/dev/null
-program=$PWD/build/default/app/kestrinrenamer
-out=$PWD/docs
-
-sample=$(mktemp -d)
-display=:$(( 90 + RANDOM % 9 ))
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$sample"' EXIT
-for name in "Beach 01.JPG" "Beach 02.JPG" "birthday.png" "Cake.jpeg" "IMG_2041.jpg" \
-            "IMG_2042.jpg" "notes.txt" "Sunset.JPG"; do
-    : > "$sample/$name"
-done
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-xvfb=$!
-sleep 1
-(cd "$sample" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$program") &
-app=$!
-sleep 2
-DISPLAY=$display xwd -silent -name KestrinRenamer | /usr/bin/convert xwd:- "$out/main-window.png"
-echo "saved $out/main-window.png"
+cmake --build --preset default -j "$(nproc)" --target capture_windows >/dev/null
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+    ./build/default/app/capture_windows docs

@@ -9,8 +9,7 @@
 
 namespace kestrin {
 
-const char* const AboutWindow::kDisclaimer =
-    "This program comes with no warranty; keep a copy of files you cannot replace.";
+const char* const AboutWindow::kDisclaimer = "No warranty: keep copies of your files.";
 const char* const AboutWindow::kContact = "kestrinrenamer@example.org";
 
 AboutWindow::AboutWindow(QWidget* owner)

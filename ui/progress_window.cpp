@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/name_list_model.h"
@@ -93,6 +94,10 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
 void ProgressWindow::RunStarted(TransferMode mode) {
     lblCM_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
     lblCM_->adjustSize();
+    // The names start at their designed place, or after the mode where a
+    // larger font makes it wider than the design allows for.
+    const int designedLeft = static_cast<int>(std::lround(840 / twipsPerPixelX_));
+    lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), lblFile_->y());
 }
 
 void ProgressWindow::Show(const QString& pair, double fraction) {
