@@ -1,0 +1,167 @@
+// Real runs under faults and odd names, each checked against the promise of
+// a run (tests/support/transfer_invariant.h).
+
+#include <sys/mount.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/support/file_fixture.h"
+#include "tests/support/transfer_invariant.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+// A small tmpfs mounted for the test, unmounted after it.
+struct TmpfsMount {
+    std::string path;
+    bool mounted = false;
+    TmpfsMount(const std::string& at, const char* options) : path(at) {
+        fs::create_directories(at);
+        mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ~TmpfsMount() {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+};
+
+const std::string k255(255, 'n');
+
+}  // namespace
+
+class TransferFaultsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void runKeepsItsPromise_data();
+    void runKeepsItsPromise();
+};
+
+void TransferFaultsTest::runKeepsItsPromise_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QStringList>("reasons");  // per file: "ok" or a part of the reason
+    const QStringList okAll = {"ok", "ok", "ok"};
+    QTest::newRow("disk full, copy") << "full" << false << QStringList{"ok", "disk full", "ok"};
+    QTest::newRow("disk full, move across file systems")
+        << "full" << true << QStringList{"ok", "disk full", "ok"};
+    QTest::newRow("read-only output, copy")
+        << "readonly" << false << QStringList{"read-only", "read-only", "read-only"};
+    QTest::newRow("read-only output, move")
+        << "readonly" << true << QStringList{"read-only", "read-only", "read-only"};
+    QTest::newRow("unreadable source")
+        << "unreadable" << false << QStringList{"ok", "permission denied", "ok"};
+    QTest::newRow("source deleted after listing, copy")
+        << "deleted" << false << QStringList{"ok", "not found", "ok"};
+    QTest::newRow("source deleted after listing, move")
+        << "deleted" << true << QStringList{"ok", "not found", "ok"};
+    QTest::newRow("output folder removed during the run")
+        << "outputRemoved" << false << QStringList{"ok", "not found", "not found"};
+    QTest::newRow("target is a folder, copy")
+        << "targetFolder" << false << QStringList{"ok", "folder", "ok"};
+    QTest::newRow("target is a folder, move")
+        << "targetFolder" << true << QStringList{"ok", "exists", "ok"};
+    QTest::newRow("target is a link elsewhere, copy") << "targetLink" << false << okAll;
+    QTest::newRow("target is a link elsewhere, move")
+        << "targetLink" << true << QStringList{"ok", "exists", "ok"};
+    QTest::newRow("target is a hard link to a source, copy")
+        << "targetHardLink" << false << QStringList{"ok", "input files", "ok"};
+    QTest::newRow("target is a hard link to a source, move")
+        << "targetHardLink" << true << QStringList{"ok", "exists", "ok"};
+    const QStringList edges = {"ok", "longer than 255", "ok", "ok", "ok", "ok", "ok", "ok"};
+    QTest::newRow("names at the edges, copy") << "edgeNames" << false << edges;
+    QTest::newRow("names at the edges, move") << "edgeNames" << true << edges;
+}
+
+void TransferFaultsTest::runKeepsItsPromise() {
+    QFETCH(QString, fault);
+    QFETCH(bool, move);
+    QFETCH(QStringList, reasons);
+
+    QTemporaryDir base;
+    const std::string root = base.path().toStdString();
+    const fs::path in = root + "/in";
+    const fs::path out = root + "/out";
+    fs::create_directory(in);
+    std::unique_ptr<TmpfsMount> mount;
+    if (fault == "full" || fault == "readonly") {
+        mount = std::make_unique<TmpfsMount>(out, fault == "full" ? "size=64k" : "ro,size=64k");
+        if (!mount->mounted) QSKIP("mounting a small tmpfs needs root; skipped");
+    } else {
+        fs::create_directory(out);
+    }
+
+    PlainLists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    auto add = [&](const std::string& name, const std::string& content,
+                   const std::string& newName) {
+        if (!content.empty()) WriteFile(in / name, content);
+        lists.inputs.push_back(name);
+        lists.newNames.push_back(newName);
+    };
+    if (fault == "edgeNames") {
+        add(k255, "255", k255);
+        add("short", "s", std::string(256, 'n'));
+        add("line\nbreak", "nl", "line\nbreak.new");
+        add("-leading", "dash", "-leading.new");
+        add(" spaced ", "sp", " spaced .new");
+        add("caf\xc3\xa9", "composed", "caf\xc3\xa9.new");
+        add("cafe\xcc\x81", "decomposed", "cafe\xcc\x81.new");
+        add("\xff\xfe.bin", "bytes", "\xfe\xff.bin");
+    } else {
+        add("a", std::string(8 * 1024, 'a'), "a.new");
+        add("b", fault == "full" ? std::string(200 * 1024, 'b') : "bbb", "b.new");
+        add("c", std::string(8 * 1024, 'c'), "c.new");
+    }
+
+    std::vector<OutsideChange> changes;
+    RecordingSink sink;
+    sink.lists = &lists;
+    if (fault == "full" && !move) WriteFile(out / "b.new", "old b");  // a replacement that fails
+    if (fault == "unreadable") {
+        if (RunningAsRoot()) QSKIP("root reads every file; skipped");
+        fs::permissions(in / "b", fs::perms::none);
+    }
+    if (fault == "deleted") fs::remove(in / "b");
+    if (fault == "outputRemoved") {
+        sink.onPump = [&](std::size_t done) {
+            if (done == 1) fs::remove_all(out);
+        };
+        changes.push_back({1, [](Snapshot& s) {
+                               std::erase_if(
+                                   s, [](const auto& e) { return e.first.starts_with("out"); });
+                           }});
+    }
+    if (fault == "targetFolder") fs::create_directory(out / "b.new");
+    if (fault == "targetLink") {
+        WriteFile(root + "/elsewhere", "keep");
+        fs::create_symlink(root + "/elsewhere", out / "b.new");
+    }
+    if (fault == "targetHardLink") fs::create_hard_link(in / "c", out / "b.new");
+
+    const Snapshot before = TakeSnapshot(root);
+    bool running = false;
+    RunTransfer(in.string(), out.string(), lists, sink, running);
+    const Snapshot after = TakeSnapshot(root);
+
+    QCOMPARE(int(sink.files.size()), reasons.size());
+    for (int i = 0; i < reasons.size(); ++i) {
+        const FileOutcome& outcome = sink.files[std::size_t(i)].outcome;
+        if (reasons[i] == "ok") {
+            QVERIFY2(outcome.done, outcome.reason.c_str());
+        } else {
+            QVERIFY2(!outcome.done && QString::fromStdString(outcome.reason).contains(reasons[i]),
+                     outcome.reason.c_str());
+        }
+    }
+    const std::string problems = CheckRun(before, after, sink.files, "in", "out", changes);
+    QVERIFY2(problems.empty(), problems.c_str());
+    if (fault == "unreadable") fs::permissions(in / "b", fs::perms::owner_all);
+    std::error_code ignored;
+    mount.reset();
+    fs::remove_all(root, ignored);
+}
+
+QTEST_APPLESS_MAIN(TransferFaultsTest)
+#include "tst_transfer_faults.moc"

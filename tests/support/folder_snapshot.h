@@ -1,0 +1,62 @@
+#pragma once
+// Everything below a folder, by relative path, with each file's full content:
+// what a run is checked against.
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace kestrin::testing {
+
+struct SnapshotEntry {
+    enum class Kind { File, Folder, Link, Other };
+    Kind kind = Kind::Other;
+    std::string content;  // a file's bytes, or a link's target
+    friend bool operator==(const SnapshotEntry&, const SnapshotEntry&) = default;
+};
+
+// Relative path (bytes, "/"-joined) -> entry. Links are not followed.
+using Snapshot = std::map<std::string, SnapshotEntry>;
+
+inline void AddToSnapshot(const std::string& root, const std::string& relative,
+                          Snapshot& snapshot) {
+    DIR* dir = ::opendir((root + "/" + relative).c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = relative.empty() ? name : relative + "/" + name;
+        const std::string full = root + "/" + path;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) != 0) continue;
+        SnapshotEntry e;
+        if (S_ISREG(st.st_mode)) {
+            e.kind = SnapshotEntry::Kind::File;
+            std::ifstream in(full, std::ios::binary);
+            e.content.assign(std::istreambuf_iterator<char>(in), {});
+        } else if (S_ISLNK(st.st_mode)) {
+            e.kind = SnapshotEntry::Kind::Link;
+            char target[4096];
+            const ssize_t n = ::readlink(full.c_str(), target, sizeof target);
+            e.content.assign(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+        } else if (S_ISDIR(st.st_mode)) {
+            e.kind = SnapshotEntry::Kind::Folder;
+        }
+        snapshot[path] = e;
+        if (e.kind == SnapshotEntry::Kind::Folder) AddToSnapshot(root, path, snapshot);
+    }
+    ::closedir(dir);
+}
+
+inline Snapshot TakeSnapshot(const std::string& root) {
+    Snapshot snapshot;
+    AddToSnapshot(root, "", snapshot);
+    return snapshot;
+}
+
+}  // namespace kestrin::testing

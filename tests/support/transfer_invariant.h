@@ -1,0 +1,112 @@
+#pragma once
+// The promise of a run, checked: after it, the tree around the two folders is
+// exactly what the files reported done make of the tree before it. A copied
+// file's target holds the complete source; a moved file exists once, at its
+// target; a failed file changed nothing and says why; no temporary file is
+// left; nothing outside the output folder was created or changed.
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fileops/transfer_run.h"
+#include "tests/support/folder_snapshot.h"
+
+namespace kestrin::testing {
+
+// One FileDone as the run reported it, with the mode it ran in.
+struct ReportedFile {
+    std::string inputName, newName;
+    TransferMode mode;
+    FileOutcome outcome;
+};
+
+// A change made to the tree from outside during the run, after a file.
+struct OutsideChange {
+    std::size_t afterFile = 0;  // 1-based: after the k-th report
+    std::function<void(Snapshot&)> apply;
+};
+
+// Records the reports of a run; optional hooks run in the pump.
+struct RecordingSink : TransferProgress {
+    const TransferLists* lists = nullptr;
+    std::vector<ReportedFile> files;
+    std::function<void(std::size_t done)> onPump;
+
+    void RunStarted(TransferMode) override {}
+    void FileDone(const std::string& in, const std::string& out, std::int64_t, std::int64_t,
+                  const FileOutcome& outcome) override {
+        files.push_back({in, out, lists->Mode(), outcome});
+    }
+    void PumpEvents() override {
+        if (onPump) onPump(files.size());
+    }
+};
+
+// Lists that never change unless the test changes them.
+struct PlainLists : TransferLists {
+    std::vector<std::string> inputs, newNames;
+    TransferMode mode = TransferMode::Copy;
+    std::int64_t InputCount() const override { return std::int64_t(inputs.size()); }
+    std::string InputName(std::int64_t i) const override {
+        return i < std::int64_t(inputs.size()) ? inputs[std::size_t(i)] : std::string();
+    }
+    std::string NewName(std::int64_t i) const override {
+        return i < std::int64_t(newNames.size()) ? newNames[std::size_t(i)] : std::string();
+    }
+    TransferMode Mode() const override { return mode; }
+};
+
+// inFolder and outFolder are relative to the snapshots' root ("" for the root).
+// Returns what is wrong, or the empty text.
+inline std::string CheckRun(const Snapshot& before, const Snapshot& after,
+                            const std::vector<ReportedFile>& files, const std::string& inFolder,
+                            const std::string& outFolder,
+                            const std::vector<OutsideChange>& changes = {}) {
+    auto join = [](const std::string& folder, const std::string& name) {
+        return folder.empty() ? name : folder + "/" + name;
+    };
+    std::ostringstream problems;
+    Snapshot expected = before;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const ReportedFile& f = files[k];
+        if (f.outcome.done) {
+            const auto source = expected.find(join(inFolder, f.inputName));
+            if (source == expected.end()) {
+                problems << "reported done but no source: " << f.inputName << "\n";
+            } else {
+                SnapshotEntry moved = source->second;
+                if (f.mode == TransferMode::Move) {
+                    expected.erase(source);
+                } else if (moved.kind == SnapshotEntry::Kind::Link) {
+                    // A copy reads through a link: the target is a plain file.
+                    const auto real = after.find(join(outFolder, f.newName));
+                    moved =
+                        SnapshotEntry{SnapshotEntry::Kind::File,
+                                      real == after.end() ? std::string() : real->second.content};
+                }
+                expected[join(outFolder, f.newName)] = moved;
+            }
+        } else if (f.outcome.reason.empty()) {
+            problems << "failed without a reason: " << f.inputName << "\n";
+        }
+        for (const OutsideChange& change : changes) {
+            if (change.afterFile == k + 1) change.apply(expected);
+        }
+    }
+    for (const auto& [path, entry] : after) {
+        const auto it = expected.find(path);
+        if (it == expected.end()) {
+            problems << "unexpected entry: " << path << "\n";
+        } else if (!(it->second == entry)) {
+            problems << "changed or incomplete: " << path << "\n";
+        }
+    }
+    for (const auto& [path, entry] : expected) {
+        if (!after.contains(path)) problems << "missing: " << path << "\n";
+    }
+    return problems.str();
+}
+
+}  // namespace kestrin::testing
