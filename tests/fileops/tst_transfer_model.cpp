@@ -1,0 +1,173 @@
+// Randomized runs against a simple model of what a run should do: random
+// names (colliding, unusable and odd ones), formats and settings, Copy or
+// Move, the same or another output folder, the mode switched and Cancel at
+// random files. Each run is also checked against the promise of a run.
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+#include <set>
+
+#include "engine/format_expansion.h"
+#include "engine/new_name_check.h"
+#include "fileops/folder_listing.h"
+#include "tests/support/fake_text_services.h"
+#include "tests/support/file_fixture.h"
+#include "tests/support/transfer_invariant.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+constexpr unsigned kFirstSeed = 20261222;
+constexpr int kRuns = 300;
+
+const std::vector<std::string> kNamePool = {
+    "a.jpg",    "A.JPG",   "b.jpg", "file1.jpg",    "file2.jpg",   "file3",
+    "x",        ".hidden", "-dash", " space ",      "caf\xc3\xa9", "cafe\xcc\x81",
+    "\xff\xfe", "same",    "new",   "two.dots.txt", "end.",        std::string(255, 'L')};
+const std::vector<std::string> kFormats = {
+    "%f.%e",
+    "file%n.%e",
+    "file%n",
+    "%F.%E",
+    "same",
+    "%f",
+    "%n",
+    "x/%f",
+    ".",
+    "\\%%f",
+    "%f%e",
+    "%e.%f",
+    "%f.%e.%f.%e.%f.%e.%f.%e.%f.%e.%f.%e.%f.%e.%f.%e.%f.%e.%f.%e"};
+
+// What the model knows of a file: which file it is and what it holds.
+struct ModelFile {
+    int id;
+    std::string content;
+};
+
+struct Model {
+    std::map<std::string, ModelFile> files;  // by path relative to the root
+    std::set<int> inputIds, writtenIds;
+    int nextId = 0;
+
+    // Whether the run should do this file, and what it then does.
+    bool Apply(TransferMode mode, const std::string& source, const std::string& target,
+               const std::string& inputName, const std::string& newName) {
+        if (!UnusableNameReason(inputName).empty() || !UnusableNameReason(newName).empty())
+            return false;
+        const auto from = files.find(source);
+        if (from == files.end()) return false;
+        const auto to = files.find(target);
+        if (mode == TransferMode::Move) {
+            if (to != files.end()) return false;
+            const ModelFile moved = from->second;
+            files.erase(from);
+            files[target] = moved;
+            writtenIds.insert(moved.id);
+            return true;
+        }
+        if (to != files.end() &&
+            (inputIds.contains(to->second.id) || writtenIds.contains(to->second.id))) {
+            return false;
+        }
+        const ModelFile copy{nextId++, from->second.content};
+        files[target] = copy;
+        writtenIds.insert(copy.id);
+        return true;
+    }
+};
+
+}  // namespace
+
+class TransferModelTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void randomRunsMatchTheModel();
+};
+
+void TransferModelTest::randomRunsMatchTheModel() {
+    const AsciiLocale locale;
+    for (int run = 0; run < kRuns; ++run) {
+        const unsigned seed = kFirstSeed + unsigned(run);
+        std::mt19937 random(seed);
+        auto pick = [&](std::size_t n) {
+            return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+        };
+        auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+        const QByteArray context = "seed " + QByteArray::number(seed);
+
+        QTemporaryDir base;
+        const std::string root = base.path().toStdString();
+        const bool sameFolder = chance(0.35);
+        const std::string inRel = "in", outRel = sameFolder ? "in" : "out";
+        fs::create_directories(root + "/in");
+        fs::create_directories(root + "/out");
+
+        Model model;
+        const std::size_t count = 1 + pick(8);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = kNamePool[pick(kNamePool.size())];
+            const std::string content = name + "#" + std::to_string(random() % 1000);
+            WriteFile(root + "/in/" + name, content);
+        }
+        // Some files already in the output folder, some named like new names will be.
+        for (const char* existing : {"file1.jpg", "same", "x.jpg"}) {
+            if (chance(0.3)) WriteFile(root + "/out/" + existing, std::string("old ") + existing);
+        }
+
+        PlainLists lists;
+        lists.inputs = ListFolderFiles(root + "/in");
+        const std::string format = kFormats[pick(kFormats.size())];
+        const NumSetting settings{std::to_string(int(pick(5)) - 2),
+                                  std::to_string(int(pick(3)) - 1), std::to_string(pick(4))};
+        for (std::size_t i = 0; i < lists.inputs.size(); ++i) {
+            lists.newNames.push_back(
+                ExpandFormat(format, lists.inputs[i], std::int64_t(i), settings, "d", "t", locale));
+        }
+        lists.mode = chance(0.5) ? TransferMode::Copy : TransferMode::Move;
+        const std::size_t cancelAfter = chance(0.3) ? 1 + pick(lists.inputs.size()) : 0;
+        const std::size_t switchAfter = chance(0.3) ? 1 + pick(lists.inputs.size()) : 0;
+
+        const Snapshot before = TakeSnapshot(root);
+        for (const auto& [path, entry] : before) {
+            if (entry.kind != SnapshotEntry::Kind::File) continue;
+            model.files[path] = ModelFile{model.nextId++, entry.content};
+            if (path.starts_with("in/")) model.inputIds.insert(model.nextId - 1);
+        }
+
+        RecordingSink sink;
+        sink.lists = &lists;
+        bool running = false;
+        sink.onPump = [&](std::size_t done) {
+            if (done == switchAfter) {
+                lists.mode =
+                    lists.mode == TransferMode::Copy ? TransferMode::Move : TransferMode::Copy;
+            }
+            if (done == cancelAfter) running = false;
+        };
+        RunTransfer(root + "/in", root + "/" + outRel, lists, sink, running);
+        const Snapshot after = TakeSnapshot(root);
+
+        const std::size_t expectedCount = cancelAfter ? cancelAfter : lists.inputs.size();
+        QVERIFY2(sink.files.size() == expectedCount, context);
+        for (const ReportedFile& f : sink.files) {
+            const bool predicted = model.Apply(f.mode, inRel + "/" + f.inputName,
+                                               outRel + "/" + f.newName, f.inputName, f.newName);
+            QVERIFY2(predicted == f.outcome.done,
+                     context + " format " + QByteArray::fromStdString(format) + ": " +
+                         QByteArray::fromStdString(f.inputName) + " -> " +
+                         QByteArray::fromStdString(f.newName) + " " +
+                         QByteArray::fromStdString(f.outcome.reason));
+        }
+        const std::string problems = CheckRun(before, after, sink.files, inRel, outRel);
+        QVERIFY2(problems.empty(), context + "\n" + QByteArray::fromStdString(problems));
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+}
+
+QTEST_APPLESS_MAIN(TransferModelTest)
+#include "tst_transfer_model.moc"
