@@ -27,6 +27,6 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-configure_preset() {
-    cmake --preset "$1" >/dev/null
+configure_preset() {  # preset [cmake options...]
+    cmake --preset "$@" >/dev/null
 }
