@@ -7,7 +7,7 @@ source scripts/setup.sh
 
 ensure_packages
 configure_preset default
-cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer bench_main_window bench_progress_window >/dev/null
+cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer bench_main_window bench_progress_window bench_scale >/dev/null
 bin=$PWD/build/default/bench
 
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
@@ -77,3 +77,15 @@ while IFS=$'\t' read -r label value; do pw[$label]=$value; done \
     < <("$bin/bench_progress_window" "$work/src" "$work/dst" "$work/dst2" 2>/dev/null)
 row "copy run, progress window" "${pw[progress window]}" ms "null sink" "${pw[null sink]}" 1.3
 printf '%-30s %8s (%s a second; at least 10)\n' "repaints of the names and bar" "${pw[repaints]}" "${pw[repaints per second]}"
+
+echo "== 100,000 files of 512 bytes: Copy, a Copy cancelled after file 50,000, Move"
+rm -rf "$work/src" "$work/dst" "$work/dst2"
+mkdir "$work/big" "$work/copy" "$work/move" "$work/cancel"
+"$bin/bench_transfer" make "$work/big" 100000 512
+sync
+while IFS=$'\t' read -r label value; do
+    case "$label" in
+        peak*) printf '%-30s %8s MiB (limit 300)\n' "$label" "$value" ;;
+        *) printf '%-30s %8s\n' "$label" "$value" ;;
+    esac
+done < <("$bin/bench_scale" "$work/big" "$work/copy" "$work/move" "$work/cancel")

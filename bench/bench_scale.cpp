@@ -1,0 +1,75 @@
+// Runs of 100,000 files: Copy, then Move, then a Copy cancelled in the pump
+// after file 50,000. Prints "<label>\t<value>" lines: times, files done,
+// files present afterwards, and the peak memory of the process.
+//   bench_scale IN OUT_COPY OUT_MOVE OUT_CANCEL
+
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/bench_clock.h"
+#include "fileops/folder_listing.h"
+#include "fileops/transfer_run.h"
+
+namespace {
+
+using namespace kestrin;
+
+struct SameNames : TransferLists {
+    std::vector<std::string> names;
+    TransferMode mode = TransferMode::Copy;
+    std::int64_t InputCount() const override { return std::int64_t(names.size()); }
+    std::string InputName(std::int64_t i) const override { return names[std::size_t(i)]; }
+    std::string NewName(std::int64_t i) const override { return names[std::size_t(i)]; }
+    TransferMode Mode() const override { return mode; }
+};
+
+struct CountingSink : TransferProgress {
+    std::int64_t done = 0, failed = 0, reports = 0, cancelAfter = 0;
+    bool* running = nullptr;
+    void RunStarted(TransferMode) override {}
+    void FileDone(const std::string&, const std::string&, std::int64_t, std::int64_t,
+                  const FileOutcome& outcome) override {
+        ++reports;
+        (outcome.done ? done : failed) += 1;
+    }
+    void PumpEvents() override {
+        if (cancelAfter > 0 && reports == cancelAfter) *running = false;
+    }
+};
+
+std::size_t CountFiles(const char* folder) {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        n += entry.is_regular_file();
+    return n;
+}
+
+void Run(const char* label, const char* in, const char* out, SameNames& lists,
+         std::int64_t cancelAfter) {
+    CountingSink sink;
+    bool running = false;
+    sink.running = &running;
+    sink.cancelAfter = cancelAfter;
+    const double took =
+        bench::BestMilliseconds(1, [&] { RunTransfer(in, out, lists, sink, running); });
+    std::printf("%s ms\t%.0f\n%s reported\t%lld\n%s failed\t%lld\n%s files in output\t%zu\n", label,
+                took, label, static_cast<long long>(sink.reports), label,
+                static_cast<long long>(sink.failed), label, CountFiles(out));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s IN OUT_COPY OUT_MOVE OUT_CANCEL\n", argv[0]);
+        return 2;
+    }
+    SameNames lists;
+    lists.names = ListFolderFiles(argv[1]);
+    Run("copy", argv[1], argv[2], lists, 0);
+    Run("cancelled copy", argv[1], argv[4], lists, std::int64_t(lists.names.size() / 2));
+    lists.mode = TransferMode::Move;
+    Run("move", argv[1], argv[3], lists, 0);
+    std::printf("peak memory MiB\t%.1f\n", bench::PeakMemoryMiB());
+    return 0;
+}
