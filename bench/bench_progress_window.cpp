@@ -13,27 +13,13 @@
 #include <filesystem>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
 #include "ui/progress_window.h"
 
 namespace {
 
 using namespace kestrin;
-
-struct SameNames : TransferLists {
-    std::vector<std::string> names;
-    std::int64_t InputCount() const override { return std::int64_t(names.size()); }
-    std::string InputName(std::int64_t i) const override { return names[std::size_t(i)]; }
-    std::string NewName(std::int64_t i) const override { return names[std::size_t(i)]; }
-    TransferMode Mode() const override { return TransferMode::Copy; }
-};
-
-struct NullSink : TransferProgress {
-    void RunStarted(TransferMode) override {}
-    void FileDone(const std::string&, const std::string&, std::int64_t, std::int64_t,
-                  const FileOutcome&) override {}
-    void PumpEvents() override {}
-};
 
 struct PaintCounter : QObject {
     int paints = 0;
@@ -52,7 +38,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_NULL OUT_WINDOW\n", argv[0]);
         return 2;
     }
-    SameNames lists;
+    bench::SameNameLists lists;
     lists.names = ListFolderFiles(argv[1]);
 
     // Alternating rounds into emptied folders; the best round of each counts.
@@ -62,7 +48,7 @@ int main(int argc, char* argv[]) {
         ::sync();
         return folder;
     };
-    NullSink sink;
+    bench::CountingSink sink;
     bool running = false;
     ProgressWindow window;
     PaintCounter counter;

@@ -7,35 +7,13 @@
 #include <filesystem>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
 #include "fileops/transfer_run.h"
 
 namespace {
 
 using namespace kestrin;
-
-struct SameNames : TransferLists {
-    std::vector<std::string> names;
-    TransferMode mode = TransferMode::Copy;
-    std::int64_t InputCount() const override { return std::int64_t(names.size()); }
-    std::string InputName(std::int64_t i) const override { return names[std::size_t(i)]; }
-    std::string NewName(std::int64_t i) const override { return names[std::size_t(i)]; }
-    TransferMode Mode() const override { return mode; }
-};
-
-struct CountingSink : TransferProgress {
-    std::int64_t done = 0, failed = 0, reports = 0, cancelAfter = 0;
-    bool* running = nullptr;
-    void RunStarted(TransferMode) override {}
-    void FileDone(const std::string&, const std::string&, std::int64_t, std::int64_t,
-                  const FileOutcome& outcome) override {
-        ++reports;
-        (outcome.done ? done : failed) += 1;
-    }
-    void PumpEvents() override {
-        if (cancelAfter > 0 && reports == cancelAfter) *running = false;
-    }
-};
 
 std::size_t CountFiles(const char* folder) {
     std::size_t n = 0;
@@ -44,9 +22,9 @@ std::size_t CountFiles(const char* folder) {
     return n;
 }
 
-void Run(const char* label, const char* in, const char* out, SameNames& lists,
+void Run(const char* label, const char* in, const char* out, bench::SameNameLists& lists,
          std::int64_t cancelAfter) {
-    CountingSink sink;
+    bench::CountingSink sink;
     bool running = false;
     sink.running = &running;
     sink.cancelAfter = cancelAfter;
@@ -64,7 +42,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_COPY OUT_MOVE OUT_CANCEL\n", argv[0]);
         return 2;
     }
-    SameNames lists;
+    bench::SameNameLists lists;
     lists.names = ListFolderFiles(argv[1]);
     Run("copy", argv[1], argv[2], lists, 0);
     Run("cancelled copy", argv[1], argv[4], lists, std::int64_t(lists.names.size() / 2));

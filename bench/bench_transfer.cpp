@@ -13,31 +13,13 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
 #include "fileops/transfer_run.h"
 
 namespace {
 
 using namespace kestrin;
-
-struct FixedLists : TransferLists {
-    std::vector<std::string> names;
-    TransferMode mode = TransferMode::Copy;
-    std::int64_t InputCount() const override { return std::int64_t(names.size()); }
-    std::string InputName(std::int64_t i) const override { return names[std::size_t(i)]; }
-    std::string NewName(std::int64_t i) const override { return names[std::size_t(i)]; }
-    TransferMode Mode() const override { return mode; }
-};
-
-struct NullSink : TransferProgress {
-    std::int64_t failed = 0;
-    void RunStarted(TransferMode) override {}
-    void FileDone(const std::string&, const std::string&, std::int64_t, std::int64_t,
-                  const FileOutcome& outcome) override {
-        if (!outcome.done) ++failed;
-    }
-    void PumpEvents() override {}
-};
 
 int MakeFiles(const std::string& folder, long count, long size) {
     std::vector<char> data(static_cast<std::size_t>(size));
@@ -63,10 +45,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s make FOLDER COUNT SIZE | copy|move IN OUT\n", argv[0]);
         return 2;
     }
-    FixedLists lists;
+    bench::SameNameLists lists;
     lists.mode = std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy;
     lists.names = ListFolderFiles(argv[2]);
-    NullSink sink;
+    bench::CountingSink sink;
     bool running = false;
     const double took =
         bench::BestMilliseconds(1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running); });

@@ -4,6 +4,7 @@
 
 #include "fileops/transfer_run.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
 using namespace kestrin::testing;
@@ -11,20 +12,7 @@ using namespace kestrin::testing;
 namespace {
 
 // The two lists and the mode as plain data the test may change mid-run.
-struct Lists : TransferLists {
-    std::vector<std::string> inputs;
-    std::vector<std::string> newNames;
-    TransferMode mode = TransferMode::Copy;
-
-    std::int64_t InputCount() const override { return std::int64_t(inputs.size()); }
-    std::string InputName(std::int64_t i) const override { return At(inputs, i); }
-    std::string NewName(std::int64_t i) const override { return At(newNames, i); }
-    TransferMode Mode() const override { return mode; }
-
-    static std::string At(const std::vector<std::string>& list, std::int64_t i) {
-        return i < std::int64_t(list.size()) ? list[std::size_t(i)] : std::string();
-    }
-};
+using Lists = PlainLists;
 
 struct Report {
     std::string input, newName;
