@@ -67,9 +67,9 @@ MainWindow::~MainWindow() {
     // filters and the connections to this window must go first.
     txtFormat_->disconnect(this);
     txtPathIn_->disconnect(this);
-    for (QObject* watched : {static_cast<QObject*>(client_), static_cast<QObject*>(filesIn_),
-                             static_cast<QObject*>(txtFormat_->lineEdit()),
-                             static_cast<QObject*>(txtPathIn_->lineEdit())}) {
+    for (QObject* watched :
+         {static_cast<QObject*>(client_), static_cast<QObject*>(filesIn_),
+          static_cast<QObject*>(txtFormat_), static_cast<QObject*>(txtPathIn_)}) {
         watched->removeEventFilter(this);
     }
 }
@@ -150,8 +150,10 @@ void MainWindow::CreateControls() {
     connect(txtPathIn_, &QComboBox::activated, this, [this] {
         if (!comboKeyInHand_) RefreshInput();
     });
-    txtFormat_->lineEdit()->installEventFilter(this);
-    txtPathIn_->lineEdit()->installEventFilter(this);
+    // The box itself has the keyboard focus and hands keys on to its line
+    // edit by calling it directly, so the box is where keys can be seen.
+    txtFormat_->installEventFilter(this);
+    txtPathIn_->installEventFilter(this);
 }
 
 void MainWindow::CreateMenu() {
@@ -198,6 +200,13 @@ void MainWindow::StartUp() {
 
 void MainWindow::ApplyLayout() {
     if (!filesOut_) return;  // a resize while the controls are still being made
+    // Hiding the frame that holds the focus would hand it to the next
+    // control, the output folder box, and keys meant for the input side
+    // would change that. While the frame is hidden the focus rests on the
+    // client area, which takes no keys, and then comes back.
+    QWidget* focus = focusWidget();
+    const bool focusInFrame = focus && fraIn_->isAncestorOf(focus);
+    if (focusInFrame) client_->setFocus(Qt::OtherFocusReason);
     fraIn_->hide();
     layout_ = LayOutMainWindow(layout_, static_cast<float>(client_->width()),
                                static_cast<float>(client_->height()), factors_)
@@ -213,6 +222,7 @@ void MainWindow::ApplyLayout() {
     Place(filesOut_, layout_.filesOut, true);
     fraIn_->show();
     fraOut_->show();
+    if (focusInFrame) focus->setFocus(Qt::OtherFocusReason);
 }
 
 TransferMode MainWindow::Mode() const {

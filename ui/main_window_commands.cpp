@@ -214,11 +214,15 @@ bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (!enter && event->type() != QEvent::FocusOut) return false;
     if (enter) onEnter();
-    // The key goes on to the box unchanged; whatever choice the box reports
-    // while it handles it is not a choice of the user.
+    // The key goes on to the box unchanged. On Enter and on leaving, the box
+    // itself looks for an entry equal to its text without regard to case,
+    // picks it and reports a choice: that is no choice of the user, and the
+    // text stays as typed ("%F" and "%f" differ, and so may two folders).
+    const QString typed = box->currentText();
     comboKeyInHand_ = true;
-    box->lineEdit()->event(event);
+    box->event(event);
     comboKeyInHand_ = false;
+    if (box->currentText() != typed) box->setEditText(typed);
     return true;
 }
 
@@ -228,9 +232,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (filesIn_ && watched == filesIn_ && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteSelectedInputs();
-    } else if (txtFormat_ && watched == txtFormat_->lineEdit()) {
+    } else if (txtFormat_ && watched == txtFormat_) {
         return HandleComboKey(txtFormat_, event, [this] { BuildPreview(); });
-    } else if (txtPathIn_ && watched == txtPathIn_->lineEdit()) {
+    } else if (txtPathIn_ && watched == txtPathIn_) {
         return HandleComboKey(txtPathIn_, event, [this] { RefreshInput(); });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/support/file_fixture.h"
+#include "tests/support/keyboard_and_mouse.h"
 #include "ui/main_window.h"
 
 namespace kestrin::testing {
@@ -35,6 +36,7 @@ struct Fixture {
         });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(Activate(window.get()));
     }
     ~Fixture() { QDir::setCurrent(oldCurrent); }
 
@@ -53,12 +55,16 @@ struct Fixture {
         for (const std::string& name : model.Names()) names << QString::fromStdString(name);
         return names;
     }
-    void TypeInto(const char* comboName, const QString& text) {
-        QLineEdit* edit = Find<QComboBox>(comboName)->lineEdit();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+    // Clicks into the box or field and replaces its text by typing; no key
+    // is pressed after the text.
+    void TypeInto(const char* name, const QString& text) {
+        ClickAt(Find<QWidget>(name));
+        ReplaceText(window.get(), text);
     }
-    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(window.get(), key, modifiers);
+    }
+    void Click(const char* name) { ClickAt(Find<QWidget>(name)); }
 };
 
 }  // namespace kestrin::testing

@@ -23,7 +23,10 @@ class MainWindowTest : public QObject {
     void startUp();
     void rememberPath_data();
     void rememberPath();
-    void enterAndChoiceEachActOnce();
+    void comboBoxKeys_data();
+    void comboBoxKeys();
+    void focusStaysThroughResize_data();
+    void focusStaysThroughResize();
     void deleteRemovesSelectedEntries();
     void deleteWithNothingSelected();
     void toggleSwitchesOnEveryClick();
@@ -101,36 +104,124 @@ void MainWindowTest::rememberPath() {
     QCOMPARE(box.currentText(), QString("shown"));
 }
 
-void MainWindowTest::enterAndChoiceEachActOnce() {
-    Fixture f({"a.jpg", "b.jpg"});
-    QSignalSpy builds(&f.window->PreviewList(), &QAbstractItemModel::modelReset);
-    // Typing changes nothing until Enter.
-    f.TypeInto("txtFormat", "x%n.%e");
-    QCOMPARE(builds.count(), 0);
-    QTest::keyClick(f.Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Return);
-    QCOMPARE(builds.count(), 1);
-    QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"x1.jpg", "x2.jpg"}));
-    // A choice from the list with the arrow keys: the next preset after the first.
-    f.Find<QComboBox>("txtFormat")->setCurrentIndex(0);
-    QTest::keyClick(f.Find<QComboBox>("txtFormat"), Qt::Key_Down);
-    QCOMPARE(builds.count(), 2);
-    QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"file1.jpg", "file2.jpg"}));
-    // Enter on a text that equals a preset is still one build, and leaving the box none.
-    f.TypeInto("txtFormat", "%n %f.%e");
-    QTest::keyClick(f.Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Enter);
-    QCOMPARE(builds.count(), 3);
-    f.Find<QWidget>("txtStart")->setFocus();
-    QCOMPARE(builds.count(), 3);
+void MainWindowTest::comboBoxKeys_data() {
+    QTest::addColumn<QString>("box");
+    // "<other>" stands for a folder in the box's list, "<new>" for one not in it.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");            // 0: no key after the text
+    QTest::addColumn<int>("actions");        // builds (txtFormat) or listings (txtPathIn)
+    QTest::addColumn<QStringList>("names");  // the preview (txtFormat) or the input list
+    const QStringList unchanged{"a.jpg", "b.jpg"};
+    QTest::newRow("format: typing alone") << "txtFormat"
+                                          << "x%n.%e" << 0 << 0 << unchanged;
+    QTest::newRow("format: Enter")
+        << "txtFormat"
+        << "x%n.%e" << int(Qt::Key_Return) << 1 << QStringList{"x1.jpg", "x2.jpg"};
+    QTest::newRow("format: keypad Enter")
+        << "txtFormat"
+        << "x%n.%e" << int(Qt::Key_Enter) << 1 << QStringList{"x1.jpg", "x2.jpg"};
+    QTest::newRow("format: Enter on a preset's text")
+        << "txtFormat"
+        << "%n %f.%e" << int(Qt::Key_Return) << 1 << QStringList{"1 a.jpg", "2 b.jpg"};
+    QTest::newRow("format: Enter on a preset's text in capitals")
+        << "txtFormat"
+        << "%F.%E" << int(Qt::Key_Return) << 1 << QStringList{"A.JPG", "B.JPG"};
+    QTest::newRow("format: Tab from a preset's text in capitals")
+        << "txtFormat"
+        << "%F.%E" << int(Qt::Key_Tab) << 0 << unchanged;
+    QTest::newRow("format: Tab from a preset's text")
+        << "txtFormat"
+        << "%n %f.%e" << int(Qt::Key_Tab) << 0 << unchanged;
+    QTest::newRow("format: Down chooses the next preset")
+        << "txtFormat" << QString() << int(Qt::Key_Down) << 1
+        << QStringList{"file1.jpg", "file2.jpg"};
+    QTest::newRow("input folder: typing alone") << "txtPathIn"
+                                                << "<other>" << 0 << 0 << unchanged;
+    QTest::newRow("input folder: Enter on a remembered folder")
+        << "txtPathIn"
+        << "<other>" << int(Qt::Key_Return) << 1 << QStringList{"z"};
+    QTest::newRow("input folder: Enter on a new folder")
+        << "txtPathIn"
+        << "<new>" << int(Qt::Key_Return) << 1 << QStringList{"n"};
+    QTest::newRow("input folder: Tab from a remembered folder")
+        << "txtPathIn"
+        << "<other>" << int(Qt::Key_Tab) << 0 << unchanged;
+}
 
-    // Enter in the input folder box lists the typed folder and remembers it.
-    QTemporaryDir other;
+// Keys as a keyboard gives them to the format and input folder boxes: Enter
+// and a choice from the list act, once; typing and leaving the box do not.
+void MainWindowTest::comboBoxKeys() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, actions);
+    QFETCH(QStringList, names);
+    Fixture f({"a.jpg", "b.jpg"});
+    QTemporaryDir other, fresh;
     WriteFile(fs::path(other.path().toStdString()) / "z", "z");
-    f.TypeInto("txtPathIn", other.path());
-    QTest::keyClick(f.Find<QComboBox>("txtPathIn")->lineEdit(), Qt::Key_Return);
-    QCOMPARE(f.Names(f.window->InputList()), QStringList{"z"});
-    QCOMPARE(f.Items("txtPathIn").first(), other.path());
-    QCOMPARE(f.Items("txtPathOut").first(), other.path());
-    QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (1)"));
+    WriteFile(fs::path(fresh.path().toStdString()) / "n", "n");
+    MainWindow::RememberPath(f.Find<QComboBox>("txtPathIn"), other.path());
+    const QString text = typed == "<other>" ? other.path()
+                         : typed == "<new>" ? fresh.path()
+                                            : typed;
+    const bool format = box == "txtFormat";
+    const NameListModel& watched = format ? f.window->PreviewList() : f.window->InputList();
+    QSignalSpy resets(&watched, &QAbstractItemModel::modelReset);
+
+    f.Click(box.toLatin1());
+    if (!text.isEmpty()) ReplaceText(f.window.get(), text);
+    if (key != 0) f.Press(Qt::Key(key));
+
+    QCOMPARE(resets.count(), actions);
+    QCOMPARE(f.Names(watched), names);
+    // The box keeps the text as typed, even where an entry differs only in case.
+    if (!text.isEmpty()) QCOMPARE(f.Find<QComboBox>(box.toLatin1())->currentText(), text);
+    if (format) return;
+    const QString listed = actions > 0 ? text : QDir::currentPath();
+    QCOMPARE(f.Items("txtPathIn").first(), actions > 0 ? text : other.path());
+    QCOMPARE(f.Items("txtPathOut").first(), listed);
+    QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (%1)").arg(names.size()));
+}
+
+void MainWindowTest::focusStaysThroughResize_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("input folder box, smaller") << "txtPathIn" << QSize(300, 200);
+    QTest::newRow("input folder box, lower than the format band") << "txtPathIn" << QSize(300, 40);
+    QTest::newRow("input list, smaller") << "filesIn" << QSize(300, 200);
+    QTest::newRow("input list, larger") << "filesIn" << QSize(900, 700);
+}
+
+// The layout hides the input frame while it places it; the keyboard focus
+// must come back to where the person put it, never go to the output box.
+void MainWindowTest::focusStaysThroughResize() {
+    QFETCH(QString, focus);
+    QFETCH(QSize, size);
+    Fixture f({"a.jpg", "b.jpg", "q.jpg"});
+    const QString output = f.Find<QComboBox>("txtPathOut")->currentText();
+    QWidget* focused = f.Find<QWidget>(focus.toLatin1());
+    if (focus == "filesIn") {
+        auto* list = f.Find<QListView>("filesIn");
+        ClickAt(list->viewport(), {}, list->visualRect(list->model()->index(0, 0)).center());
+    } else {
+        f.Click(focus.toLatin1());
+    }
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QSize original = f.window->size();
+    f.window->resize(size);
+    QTRY_COMPARE(f.window->centralWidget()->size().width(), size.width());
+    QCOMPARE(QApplication::focusWidget(), focused);
+    f.window->resize(original);
+    QTRY_COMPARE(f.window->size(), original);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    PressKey(f.window.get(), Qt::Key_End);
+    TypeText(f.window.get(), "q");
+    QCOMPARE(f.Find<QComboBox>("txtPathOut")->currentText(), output);
+    if (focus == "filesIn") {
+        QCOMPARE(f.Find<QListView>("filesIn")->currentIndex().row(), 2);  // "q.jpg"
+    } else {
+        QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), QDir::currentPath() + "q");
+    }
 }
 
 void MainWindowTest::deleteRemovesSelectedEntries() {
@@ -139,15 +230,15 @@ void MainWindowTest::deleteRemovesSelectedEntries() {
     Fixture f(names);
     auto* list = f.Find<QListView>("filesIn");
     f.TypeInto("txtFormat", "%n");
-    QTest::keyClick(f.Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Return);
+    f.Press(Qt::Key_Return);
     auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+        ClickAt(list->viewport(), modifiers,
+                list->visualRect(list->model()->index(row, 0)).center());
     };
     clickRow(2, Qt::NoModifier);
     clickRow(5, Qt::ControlModifier);
     clickRow(6, Qt::ControlModifier);
-    QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
+    f.Press(Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(f.Names(f.window->InputList()),
              (QStringList{"f0", "f1", "f3", "f4", "f7", "f8", "f9"}));
     QCOMPARE(f.Names(f.window->PreviewList()), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
@@ -157,10 +248,14 @@ void MainWindowTest::deleteRemovesSelectedEntries() {
 void MainWindowTest::deleteWithNothingSelected() {
     Fixture f({"a", "b"});
     auto* list = f.Find<QListView>("filesIn");
-    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
-                                            QItemSelectionModel::NoUpdate);
+    // Ctrl+click on the only selected row: it stays current, nothing is selected.
+    ClickAt(list->viewport(), {}, list->visualRect(list->model()->index(0, 0)).center());
+    ClickAt(list->viewport(), Qt::ControlModifier,
+            list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(list->currentIndex().row(), 0);
     QSignalSpy builds(&f.window->PreviewList(), &QAbstractItemModel::modelReset);
-    QTest::keyClick(list, Qt::Key_Delete);
+    f.Press(Qt::Key_Delete);
     QCOMPARE(f.Names(f.window->InputList()), (QStringList{"a", "b"}));
     QCOMPARE(builds.count(), 0);
     QCOMPARE(f.Find<QGroupBox>("fraIn")->title(), QString("Files In (2)"));
@@ -170,14 +265,21 @@ void MainWindowTest::toggleSwitchesOnEveryClick() {
     Fixture f({});
     auto* copy = f.Find<QAction>("mnuOptionCopy");
     auto* move = f.Find<QAction>("mnuOptionMove");
-    copy->trigger();  // the checked item: switches to Move
+    // Alt+O opens the Option menu; C or M picks an item by its access key.
+    const auto pick = [&](Qt::Key item) {
+        f.Press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        PressKey(QApplication::activePopupWidget(), item);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
+    pick(Qt::Key_C);  // the checked item: switches to Move
     QCOMPARE(f.window->Mode(), TransferMode::Move);
     QVERIFY(!copy->isChecked() && move->isChecked());
-    move->trigger();  // the checked item again: back to Copy
+    pick(Qt::Key_M);  // the checked item again: back to Copy
     QCOMPARE(f.window->Mode(), TransferMode::Copy);
     QVERIFY(copy->isChecked() && !move->isChecked());
-    move->trigger();
-    copy->trigger();
+    pick(Qt::Key_M);
+    pick(Qt::Key_C);
     QCOMPARE(f.window->Mode(), TransferMode::Copy);
 }
 
@@ -242,8 +344,7 @@ void MainWindowTest::unreadableSettingIsReported() {
     Fixture f({"a", "b"});
     f.TypeInto("txtFormat", "file%n");
     auto* start = f.Find<QLineEdit>("txtStart");
-    start->selectAll();
-    QTest::keyClicks(start, "one");
+    f.TypeInto("txtStart", "one");
     f.Click("Command1");
     QCOMPARE(int(f.messages.size()), 1);
     QCOMPARE(f.messages[0].title, QString("Numbering..."));

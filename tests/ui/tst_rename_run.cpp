@@ -52,7 +52,7 @@ struct RunFixture : Fixture {
     }
     void Format(const QString& format) {
         TypeInto("txtFormat", format);
-        QTest::keyClick(Find<QComboBox>("txtFormat")->lineEdit(), Qt::Key_Return);
+        Press(Qt::Key_Return);
     }
     void Rename() { Click("Command2"); }
     // In the pump after file k, click Cancel, the close box, or the main window's close.
@@ -119,16 +119,17 @@ void RenameRunTest::stopsAfterTheFileInHand() {
     f.Format("%f.new");
     ProgressWindow& progress = f.window->Progress();
     f.InPumpAfter(1, [&] {
-        if (how == "cancel")
-            QTest::mouseClick(progress.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        if (how == "cancel") ClickAt(progress.findChild<QPushButton*>("cmdCancel"));
         if (how == "close") progress.close();
         if (how == "main") f.window->close();
         if (how == "keys") {
-            for (QWidget* target :
+            // With the focus nowhere in particular, then on Cancel itself.
+            for (QWidget* focus :
                  {static_cast<QWidget*>(&progress),
                   static_cast<QWidget*>(progress.findChild<QPushButton*>("cmdCancel"))}) {
-                QTest::keyClick(target, Qt::Key_Escape);
-                QTest::keyClick(target, Qt::Key_Return);
+                focus->setFocus();
+                PressKey(&progress, Qt::Key_Escape);
+                PressKey(&progress, Qt::Key_Return);
             }
         }
     });
@@ -178,7 +179,7 @@ void RenameRunTest::emptyListOpensAndCloses() {
     QTemporaryDir empty;
     RunFixture f;
     f.TypeInto("txtPathIn", empty.path());
-    QTest::keyClick(f.Find<QComboBox>("txtPathIn")->lineEdit(), Qt::Key_Return);
+    f.Press(Qt::Key_Return);
     ShowCounter shows;
     f.window->Progress().installEventFilter(&shows);
     f.Rename();
@@ -191,9 +192,7 @@ void RenameRunTest::emptyListOpensAndCloses() {
 void RenameRunTest::usesSettingsChangedWithoutPreview() {
     RunFixture f;
     f.Format("file%n");
-    auto* start = f.Find<QLineEdit>("txtStart");
-    start->selectAll();
-    QTest::keyClicks(start, "5");
+    f.TypeInto("txtStart", "5");
     f.Rename();
     QCOMPARE(EntryNames(f.out), (std::set<std::string>{"file5", "file6", "file7"}));
 }
@@ -201,18 +200,27 @@ void RenameRunTest::usesSettingsChangedWithoutPreview() {
 void RenameRunTest::aboutStartsFromItsDesign() {
     Fixture f({});
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QVERIFY(Activate(f.window.get()));
         QString disclaimer, description;
         bool closedByKey = false;
-        QTimer::singleShot(0, [&] {
+        // The About window opens inside the key press; act once it is up.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* about = QApplication::activeModalWidget();
-            QVERIFY(about && about->objectName() == "frmAbout");
+            if (!about || !about->isVisible()) return;
+            poll.stop();
+            QCOMPARE(about->objectName(), QString("frmAbout"));
             QCOMPARE(about->windowTitle(), QString("About Application"));
             disclaimer = about->findChild<QLabel*>("lblDisclaimer")->text();
             description = about->findChild<QLabel*>("lblDescription")->text();
-            QTest::keyClick(about, key);
+            // Alt and A come up while the About window is shown, as from a hand.
+            QTest::keyRelease(WindowOf(about), Qt::Key_A, Qt::AltModifier);
+            PressKey(about, key);
             closedByKey = !about->isVisible();
         });
-        f.Find<QAction>("mnuAbout")->trigger();  // returns when the window has closed
+        poll.start(10);
+        // Returns when the window has closed.
+        QTest::keyPress(WindowOf(f.window.get()), Qt::Key_A, Qt::AltModifier);
         QVERIFY(closedByKey);
         QCOMPARE(disclaimer.count("Email : "), 1);
         QVERIFY(disclaimer.contains("\r\nEmail : "));
