@@ -9,7 +9,7 @@
 namespace kestrin {
 
 std::vector<std::string> ListFolderFiles(std::string_view folder) {
-    std::vector<std::string> names = platform::PlainFileNames(WithTrailingSeparator(folder));
+    std::vector<std::string> names = platform::ListedFileNames(WithTrailingSeparator(folder));
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return NameOrderLess(a, b); });
     return names;

@@ -39,11 +39,12 @@ struct OperationResult {
     FileIdentity written;
 };
 
-// The names of the plain files directly in folder (which ends in the
-// separator), in the order the file system gives them. Folders, links to
-// folders, broken links and special files are left out. Empty when the folder
-// cannot be read.
-std::vector<std::string> PlainFileNames(const std::string& folder);
+// The names of the entries directly in folder (which ends in the separator)
+// that are not folders, in the order the file system gives them: plain files,
+// and pipes, sockets and device nodes, which the run refuses. Folders, links
+// to folders and broken links are left out. Empty when the folder cannot be
+// read.
+std::vector<std::string> ListedFileNames(const std::string& folder);
 
 // The entry at path, or nothing when there is none.
 std::optional<EntryInfo> InspectEntry(const std::string& path);

@@ -9,7 +9,8 @@ class QWidget;
 namespace kestrin {
 
 // Shows a modal folder chooser over owner, with "C:\" as its prompt, folders
-// only and none preselected; returns the chosen path or the empty text.
+// only, opened at the root of the file system with none preselected; returns
+// the chosen path or the empty text.
 QString BrowseForFolderPath(QWidget* owner);
 
 // What the main window calls to choose a folder; tests put their own in.

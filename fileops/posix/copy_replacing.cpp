@@ -16,7 +16,12 @@ using posix::FileDescriptor;
 
 OperationResult CopyReplacing(const std::string& source, const std::string& folder,
                               const std::string& name, bool replacing, CopyMethods& methods) {
-    // Non-blocking, so that a pipe put where a file was cannot hang the run.
+    // Only plain files are opened: opening a device node can act on the
+    // device. Non-blocking all the same, so that a pipe put there since
+    // cannot hang the run.
+    struct stat entryStat;
+    if (::stat(source.c_str(), &entryStat) != 0) return Failed(errno);
+    if (!S_ISREG(entryStat.st_mode)) return Failed("not a plain file");
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.Get() < 0) return Failed(errno);
     struct stat sourceStat;

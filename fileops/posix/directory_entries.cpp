@@ -20,31 +20,33 @@ bool IsDotEntry(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// Only regular files count; a link counts as what it leads to, and a link
-// that leads nowhere is left out like a folder.
-bool IsPlainFile(DIR* dir, const struct dirent* entry) {
+// Folders are skipped; every other entry is listed: plain files, pipes,
+// sockets and device nodes (the run refuses what is not a plain file). A link
+// counts as what it leads to, and one that leads nowhere is skipped like a
+// folder, since nothing can be said of it.
+bool IsListed(DIR* dir, const struct dirent* entry) {
     switch (entry->d_type) {
-        case DT_REG:
-            return true;
+        case DT_DIR:
+            return false;
         case DT_LNK:
         case DT_UNKNOWN: {
             struct stat st;
-            return ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            return ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && !S_ISDIR(st.st_mode);
         }
         default:
-            return false;
+            return true;
     }
 }
 
 }  // namespace
 
-std::vector<std::string> PlainFileNames(const std::string& folder) {
+std::vector<std::string> ListedFileNames(const std::string& folder) {
     std::vector<std::string> names;
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir) return names;
     // A failed read ends the listing like its true end; the names so far stay.
     while (const struct dirent* entry = ::readdir(dir.get())) {
-        if (IsDotEntry(entry->d_name) || !IsPlainFile(dir.get(), entry)) continue;
+        if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry)) continue;
         names.emplace_back(entry->d_name);
     }
     return names;

@@ -105,6 +105,14 @@ OperationResult MoveNoReplace(const std::string& source, const std::string& targ
     struct stat sourceStat;
     if (::lstat(source.c_str(), &sourceStat) != 0) return Failed(errno);
     if (S_ISDIR(sourceStat.st_mode)) return Failed("is a folder");
+    // Pipes, sockets and device nodes stay where they are, and so do links
+    // to them; a link to a plain file moves as a link.
+    struct stat followed = sourceStat;
+    if (S_ISLNK(sourceStat.st_mode) && ::stat(source.c_str(), &followed) != 0)
+        followed = sourceStat;
+    if (!S_ISREG(followed.st_mode) && !S_ISLNK(followed.st_mode)) {
+        return Failed(S_ISDIR(followed.st_mode) ? "is a folder" : "not a plain file");
+    }
 
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return OperationResult{true, {}, posix::IdentityOf(sourceStat)};

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,12 +37,18 @@ void FolderListingTest::listsOnlyPlainFilesInOrder() {
     fs::create_symlink(root / "b", root / "link-to-file");
     fs::create_directory_symlink(root / "sub.ext", root / "link-to-folder");
     fs::create_symlink(root / "missing", root / "broken-link");
+    // Only folders are left out: pipes, sockets and device nodes are listed.
     ::mkfifo((root / "pipe").c_str(), 0600);
+    MakeSocket(root / "socket");
+    fs::create_symlink(root / "pipe", root / "link-to-pipe");
+    const bool device = ::mknod((root / "zero").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;
 
     // ASCII letters compare without case; names equal but for case keep a
     // fixed order (capitals first).
-    const std::vector<std::string> expected = {".hidden", "_x",      "A.txt",        "a.TXT", "B",
-                                               "b",       "c d.jpg", "link-to-file", "noext"};
+    std::vector<std::string> expected = {
+        ".hidden", "_x",           "A.txt",        "a.TXT", "B",    "b",
+        "c d.jpg", "link-to-file", "link-to-pipe", "noext", "pipe", "socket"};
+    if (device) expected.push_back("zero");
     QCOMPARE(List(root), expected);
 }
 

@@ -2,6 +2,8 @@
 // a run (tests/support/transfer_invariant.h).
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +71,12 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
         << "targetHardLink" << false << QStringList{"ok", "input files", "ok"};
     QTest::newRow("target is a hard link to a source, move")
         << "targetHardLink" << true << QStringList{"ok", "exists", "ok"};
+    // A pipe, a socket, a link to the pipe and (as root) a device node: each
+    // refused and left where it is; the plain files around them go.
+    QStringList special = {"ok", "not a plain file", "not a plain file", "not a plain file", "ok"};
+    if (RunningAsRoot()) special.insert(4, "not a plain file");
+    QTest::newRow("special files, copy") << "special" << false << special;
+    QTest::newRow("special files, move") << "special" << true << special;
     const QStringList edges = {"ok", "longer than 255", "ok", "ok", "ok", "ok", "ok", "ok"};
     QTest::newRow("names at the edges, copy") << "edgeNames" << false << edges;
     QTest::newRow("names at the edges, move") << "edgeNames" << true << edges;
@@ -109,6 +117,19 @@ void TransferFaultsTest::runKeepsItsPromise() {
         add("caf\xc3\xa9", "composed", "caf\xc3\xa9.new");
         add("cafe\xcc\x81", "decomposed", "cafe\xcc\x81.new");
         add("\xff\xfe.bin", "bytes", "\xfe\xff.bin");
+    } else if (fault == "special") {
+        add("a", "a", "a.new");
+        QVERIFY(::mkfifo((in / "pipe").c_str(), 0600) == 0);
+        add("pipe", "", "pipe.new");
+        QVERIFY(MakeSocket(in / "socket"));
+        add("socket", "", "socket.new");
+        fs::create_symlink("pipe", in / "to-pipe");
+        add("to-pipe", "", "to-pipe.new");
+        if (RunningAsRoot()) {
+            QVERIFY(::mknod((in / "zero").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0);
+            add("zero", "", "zero.new");
+        }
+        add("z", "z", "z.new");
     } else {
         add("a", std::string(8 * 1024, 'a'), "a.new");
         add("b", fault == "full" ? std::string(200 * 1024, 'b') : "bbb", "b.new");

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers for tests on real temporary folders.
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,6 +32,19 @@ inline std::set<std::string> EntryNames(const fs::path& folder) {
         names.insert(entry.path().filename().string());
     }
     return names;
+}
+
+// Leaves a Unix socket entry at path (the socket itself is closed again).
+inline bool MakeSocket(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof address.sun_path) return false;
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 inline bool RunningAsRoot() { return ::geteuid() == 0; }

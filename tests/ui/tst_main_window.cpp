@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "tests/support/main_window_fixture.h"
@@ -34,6 +36,7 @@ class MainWindowTest : public QObject {
     void renameChecks();
     void unreadableSettingIsReported();
     void browsers();
+    void folderBrowserOpensAtTheRoot();
     void layoutFollowsTheSize();
 };
 
@@ -394,6 +397,29 @@ void MainWindowTest::browsers() {
     f.Click("lblBrowIn");
     QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), answer);
     QCOMPARE(f.Names(f.window->InputList()), QStringList{"new"});
+}
+
+// The real folder chooser, twice: each time it opens at the root with the
+// prompt "C:\", not at the folder shown nor at the one chosen before.
+void MainWindowTest::folderBrowserOpensAtTheRoot() {
+    Fixture f({"a"});
+    QTemporaryDir chosen;
+    QStringList openedAt;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        openedAt << dialog->directory().absolutePath();
+        QCOMPARE(dialog->windowTitle(), QString("C:\\"));
+        dialog->setDirectory(chosen.path());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start(10);
+    f.Click("lblBrowOut");
+    QCOMPARE(f.Find<QComboBox>("txtPathOut")->currentText(), chosen.path());
+    f.Click("lblBrowIn");
+    QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), chosen.path());
+    QCOMPARE(openedAt, (QStringList{QDir::rootPath(), QDir::rootPath()}));
 }
 
 void MainWindowTest::layoutFollowsTheSize() {
