@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <cmath>
 
 #include "ui/clickable_label.h"
+#include "ui/name_list_delegate.h"
 
 namespace kestrin {
 namespace {
@@ -110,6 +112,13 @@ void MainWindow::CreateControls() {
     filesOut_->setUniformItemSizes(true);
     lblBrowOut_ =
         Named(new ClickableLabel("...", fraOut_), "lblBrowOut", tr("Browse for the output folder"));
+    // One row height for any name in both lists, and one scroll position:
+    // row k of the input list stands beside its new name.
+    for (QListView* list : {filesIn_, filesOut_}) list->setItemDelegate(new NameListDelegate(list));
+    connect(filesIn_->verticalScrollBar(), &QScrollBar::valueChanged,
+            filesOut_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(filesOut_->verticalScrollBar(), &QScrollBar::valueChanged,
+            filesIn_->verticalScrollBar(), &QScrollBar::setValue);
     for (QLabel* label : {static_cast<QLabel*>(lblBrowIn_), static_cast<QLabel*>(lblBrowOut_)}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 #include "tests/support/main_window_fixture.h"
@@ -38,6 +40,9 @@ class MainWindowTest : public QObject {
     void browsers();
     void folderBrowserOpensAtTheRoot();
     void layoutFollowsTheSize();
+    void rowsStayBesideTheirNewNames_data();
+    void rowsStayBesideTheirNewNames();
+    void cutOffNameShowsInItsTooltip();
 };
 
 void MainWindowTest::startUp() {
@@ -436,6 +441,84 @@ void MainWindowTest::layoutFollowsTheSize() {
     QVERIFY(f.Find<QWidget>("fraIn")->isVisible() && f.Find<QWidget>("fraOut")->isVisible());
     // The controls of the format band never move.
     QCOMPARE(f.Find<QWidget>("Command2")->pos(), QPoint(368, 16));
+}
+
+void MainWindowTest::rowsStayBesideTheirNewNames_data() {
+    QTest::addColumn<QString>("prefix");  // of 30 input names
+    QTest::addColumn<QString>("format");
+    QTest::newRow("Japanese names, plain new names") << QString::fromUtf8("写真") << "photo%n.%e";
+    QTest::newRow("plain names, Japanese new names") << "photo" << QString::fromUtf8("写真%n.%e");
+    QTest::newRow("emoji") << "img" << QString::fromUtf8("\U0001F600%n.%e");
+    QTest::newRow("stacked combining marks")
+        << "img" << QString::fromUtf8("e\u0301\u0302\u0317\u0323%n.%e");
+    QTest::newRow("one Japanese name among plain ones") << "mixed"
+                                                        << "%f.%e";
+}
+
+// Row k of the input list stands beside row k of the preview, whatever the
+// names hold, also when either list is scrolled.
+void MainWindowTest::rowsStayBesideTheirNewNames() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, format);
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names
+            << QString("%1 %2.jpg").arg(prefix == "mixed" ? "p" : prefix).arg(i, 2, 10, QChar('0'));
+    if (prefix == "mixed") names[20] = QString::fromUtf8("p 20 日本語.jpg");
+    Fixture f(names);
+    f.TypeInto("txtFormat", format);
+    f.Press(Qt::Key_Return);
+    auto* in = f.Find<QListView>("filesIn");
+    auto* out = f.Find<QListView>("filesOut");
+    QCOMPARE(out->model()->rowCount(), 30);
+    const auto rowTop = [](QListView* list, int row) {
+        return list->viewport()
+            ->mapToGlobal(list->visualRect(list->model()->index(row, 0)).topLeft())
+            .y();
+    };
+    const auto checkRows = [&] {
+        for (int row = 0; row < 30; ++row) {
+            if (rowTop(in, row) != rowTop(out, row))
+                return QString("row %1: %2 beside %3")
+                    .arg(row)
+                    .arg(rowTop(in, row))
+                    .arg(rowTop(out, row));
+        }
+        return QString();
+    };
+    QCOMPARE(checkRows(), QString());
+    // Scrolling either list scrolls the other to the same row.
+    in->scrollToBottom();
+    QVERIFY(in->verticalScrollBar()->value() > 0);
+    QCOMPARE(out->verticalScrollBar()->value(), in->verticalScrollBar()->value());
+    QCOMPARE(checkRows(), QString());
+    out->verticalScrollBar()->setValue(3);
+    QCOMPARE(in->verticalScrollBar()->value(), 3);
+    QCOMPARE(checkRows(), QString());
+}
+
+// A name longer than the list is wide shows whole in its tooltip; a short
+// one has none; a colliding one tells why.
+void MainWindowTest::cutOffNameShowsInItsTooltip() {
+    const QString longName =
+        QString("a very long name of a holiday picture taken at the seaside.jpg");
+    Fixture f({"b.jpg", longName});
+    auto* list = f.Find<QListView>("filesIn");
+    const auto tooltipOf = [&](QListView* view, int row) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QString("(not hidden)");
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QHelpEvent help(QEvent::ToolTip, rect.center(),
+                        view->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipOf(list, 0), longName);
+    QCOMPARE(tooltipOf(list, 1), QString());
+    f.TypeInto("txtFormat", "same");
+    f.Press(Qt::Key_Return);
+    QCOMPARE(tooltipOf(f.Find<QListView>("filesOut"), 1),
+             QString("Another file gets the same new name"));
 }
 
 QTEST_MAIN(MainWindowTest)
