@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ui/design_units.h"
 #include "ui/program_icons.h"
 
 namespace kestrin {
@@ -18,16 +19,12 @@ AboutWindow::AboutWindow(QWidget* owner)
     setObjectName("frmAbout");
     setWindowTitle("About Application");
     setModal(true);
-    const float fx = 1440.0f / static_cast<float>(logicalDpiX());
-    const float fy = 1440.0f / static_cast<float>(logicalDpiY());
-    auto px = [](float twips, float factor) {
-        return static_cast<int>(std::lround(twips / factor));
-    };
+    const DesignUnits units = DesignUnits::For(this);
     auto place = [&](QWidget* w, float l, float t, float wd, float h) {
-        w->setGeometry(px(l, fx), px(t, fy), px(wd, fx), px(h, fy));
+        w->setGeometry(units.Rect(l, t, wd, h));
     };
     // The client area at its stored place, not centred.
-    setGeometry(px(2340, fx), px(1935, fy), px(5730, fx), px(3555, fy));
+    setGeometry(units.Rect(2340, 1935, 5730, 3555));
     setFixedSize(size());
 
     auto* picIcon = new QLabel(this);
@@ -35,7 +32,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     picIcon->setAccessibleName(tr("Program picture"));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setPixmap(AboutPicture());
-    picIcon->move(px(240, fx), px(240, fy));
+    picIcon->move(units.X(240), units.Y(240));
     picIcon->adjustSize();
 
     auto label = [&](const char* name, const QString& text, float l, float t, float w, float h,
@@ -69,7 +66,7 @@ AboutWindow::AboutWindow(QWidget* owner)
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);
         line->setPalette(palette);
-        line->setGeometry(px(left, fx), px(top, fy), px(5654 - left, fx), thickness);
+        line->setGeometry(units.X(left), units.Y(top), units.X(5654 - left), thickness);
     };
     rule(1, QColor(128, 128, 128), 90, 2445, 1);
     rule(0, Qt::white, 105, 2460, 2);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ui/clickable_label.h"
+#include "ui/design_units.h"
 #include "ui/name_list_delegate.h"
 
 namespace kestrin {
@@ -48,9 +49,7 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QString& acces
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(ShowPlainMessage) {
     setObjectName("frmMain");
     setWindowTitle("KestrinRenamer");
-    const float dpiX = static_cast<float>(logicalDpiX());
-    const float dpiY = static_cast<float>(logicalDpiY());
-    factors_ = TwipsPerPixel{1440.0f / dpiX, 1440.0f / dpiY};
+    factors_ = DesignUnits::For(this).Factors();
     layout_ = DesignedMainLayout(factors_);
     progress_ = std::make_unique<ProgressWindow>();
     CreateControls();
@@ -79,9 +78,13 @@ MainWindow::~MainWindow() {
 void MainWindow::Place(QWidget* widget, const RectF& r, bool inTwips) {
     const float fx = inTwips ? factors_.x : 1.0f;
     const float fy = inTwips ? factors_.y : 1.0f;
-    widget->setGeometry(
-        static_cast<int>(std::lround(r.left / fx)), static_cast<int>(std::lround(r.top / fy)),
-        static_cast<int>(std::lround(r.width / fx)), static_cast<int>(std::lround(r.height / fy)));
+    // Pixels are whole: both edges are rounded, so that what meets in the
+    // layout meets on screen and nothing reaches past the client area.
+    const auto px = [](float value, float factor) {
+        return static_cast<int>(std::lround(value / factor));
+    };
+    const int left = px(r.left, fx), top = px(r.top, fy);
+    widget->setGeometry(left, top, px(r.left + r.width, fx) - left, px(r.top + r.height, fy) - top);
 }
 
 void MainWindow::CreateControls() {
@@ -135,7 +138,9 @@ void MainWindow::CreateControls() {
     lblCmd_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips(lblCmd_, 1920, 120, 1455, 1020);
     fraNum_ = Named(new QGroupBox("%N Setting", fraFormat_), "fraNum", tr("Numbering"));
-    twips(fraNum_, 3360, 120, 2175, 975);
+    // 15 twips narrower than drawn, so that its edge meets "Renname" rather
+    // than running under it.
+    twips(fraNum_, 3360, 120, 2160, 975);
     twips(Named(new QLabel("Start", fraNum_), "Label2", tr("Start")), 120, 240, 495, 255);
     txtStart_ = Named(new QLineEdit("1", fraNum_), "txtStart", tr("Start"));
     twips(txtStart_, 480, 240, 495, 315);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/design_units.h"
 #include "ui/name_list_model.h"
 
 namespace kestrin {
@@ -17,10 +18,8 @@ ProgressWindow::ProgressWindow()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmStatus");
     setAccessibleName(tr("Progress of the run"));
-    twipsPerPixelX_ = 1440.0f / static_cast<float>(logicalDpiX());
-    twipsPerPixelY_ = 1440.0f / static_cast<float>(logicalDpiY());
-    resize(static_cast<int>(std::lround(4725 / twipsPerPixelX_)),
-           static_cast<int>(std::lround(1695 / twipsPerPixelY_)));
+    units_ = std::make_unique<DesignUnits>(DesignUnits::For(this));
+    resize(units_->X(4725), units_->Y(1695));
 
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
     cmdCancel_ = new QPushButton("Cancel", this);
@@ -50,8 +49,7 @@ ProgressWindow::ProgressWindow()
     auto label = [this](const char* name, const QString& text, int left, int top) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
-        l->move(static_cast<int>(std::lround(left / twipsPerPixelX_)),
-                static_cast<int>(std::lround(top / twipsPerPixelY_)));
+        l->move(units_->X(left), units_->Y(top));
         l->adjustSize();
         return l;
     };
@@ -65,10 +63,7 @@ ProgressWindow::ProgressWindow()
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(static_cast<int>(std::lround(left / twipsPerPixelX_)),
-                        static_cast<int>(std::lround(top / twipsPerPixelY_)),
-                        static_cast<int>(std::lround(width / twipsPerPixelX_)),
-                        static_cast<int>(std::lround(height / twipsPerPixelY_)));
+    widget->setGeometry(units_->Rect(left, top, width, height));
 }
 
 bool ProgressWindow::Open(const std::string& inputFolder, const std::string& outputFolder,
@@ -96,7 +91,7 @@ void ProgressWindow::RunStarted(TransferMode mode) {
     lblCM_->adjustSize();
     // The names start at their designed place, or after the mode where a
     // larger font makes it wider than the design allows for.
-    const int designedLeft = static_cast<int>(std::lround(840 / twipsPerPixelX_));
+    const int designedLeft = units_->X(840);
     lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), lblFile_->y());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class QFrame;
 class QPushButton;
 
 namespace kestrin {
+
+class DesignUnits;
 
 // A file that could not be copied or moved.
 struct FailedFile {
@@ -67,8 +70,7 @@ class ProgressWindow : public QWidget, public TransferProgress {
     QLabel* lblStatus_ = nullptr;
     QLabel* lblCM_ = nullptr;
     QLabel* lblFile_ = nullptr;
-    float twipsPerPixelX_ = 15;
-    float twipsPerPixelY_ = 15;
+    std::unique_ptr<DesignUnits> units_;
 
     bool running_ = false;
     std::vector<FailedFile> failures_;

@@ -430,6 +430,7 @@ void MainWindowTest::folderBrowserOpensAtTheRoot() {
 void MainWindowTest::layoutFollowsTheSize() {
     Fixture f({"a"});
     QWidget* client = f.window->centralWidget();
+    const QPoint renname = f.Find<QWidget>("Command2")->pos();
     f.window->resize(f.window->width() + 100, f.window->height() + 60);
     QTRY_COMPARE(f.window->Layout().fraFormat.top + f.window->Layout().fraFormat.height,
                  float(client->height()));
@@ -440,7 +441,7 @@ void MainWindowTest::layoutFollowsTheSize() {
     QCOMPARE(f.window->Layout().filesIn.top, 600.0f);
     QVERIFY(f.Find<QWidget>("fraIn")->isVisible() && f.Find<QWidget>("fraOut")->isVisible());
     // The controls of the format band never move.
-    QCOMPARE(f.Find<QWidget>("Command2")->pos(), QPoint(368, 16));
+    QCOMPARE(f.Find<QWidget>("Command2")->pos(), renname);
 }
 
 void MainWindowTest::rowsStayBesideTheirNewNames_data() {
