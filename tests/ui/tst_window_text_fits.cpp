@@ -115,7 +115,10 @@ class FitChecker {
                  {box->width() - title.left(), firstTop});
         } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
             const QRect room = combo->lineEdit()->geometry();
-            for (int i = 0; i < combo->count(); ++i)
+            // The presets and numbers are the design's; folders are the user's,
+            // of any length, and only their height is the design's.
+            const bool folders = combo->objectName().startsWith("txtPath");
+            for (int i = 0; i < combo->count() && !folders; ++i)
                 Fits(w, combo->itemText(i), {fm.horizontalAdvance(combo->itemText(i)), fm.height()},
                      room.size());
             Fits(w, "a line of text", {0, fm.height()}, room.size());
