@@ -55,9 +55,16 @@ ProgressWindow::ProgressWindow()
     };
     lblCM_ = label("lblCM", QString(), 120, 120);
     lblFile_ = label("lblFile", QString(), 840, 120);
-    label("Label1", "0%", 0, 480);
-    label("Label3", "50%", 2212, 480);
-    label("Label2", "100%", 4200, 480);
+    // The percentages stand over the bar's ends and middle: each sized to
+    // its text and centred where its designed box is centred, so that a
+    // font wider than the design's keeps "0%" off the window's edge.
+    const auto percent = [&](const char* name, const char* text, int left, int width) {
+        QLabel* l = label(name, text, left, 480);
+        l->move(units_->X(left + width / 2.0f) - l->width() / 2, l->y());
+    };
+    percent("Label1", "0%", 0, 210);
+    percent("Label3", "50%", 2212, 300);
+    percent("Label2", "100%", 4200, 390);
 }
 
 ProgressWindow::~ProgressWindow() = default;
