@@ -13,7 +13,7 @@ namespace kestrin {
 namespace {
 
 // How a control draws its text, which decides the room around it.
-enum class Holder { Label, Percent, FramedLabel, Button, FrameCaption, TextBox };
+enum class Holder { Label, FramedLabel, Button, FrameCaption, TextBox };
 
 // A caption of the design and the room the design gives it, in twips: the
 // control's size, cut short where a neighbour to its right starts earlier.
@@ -43,9 +43,6 @@ const DesignedCaption kCaptions[] = {
     // Progress window.
     {"Copying : ", Holder::Label, 840 - 120, 195},
     {"Moving : ", Holder::Label, 840 - 120, 195},
-    {"0%", Holder::Percent, 210, 195},
-    {"50%", Holder::Percent, 300, 195},
-    {"100%", Holder::Percent, 390, 195},
     {"Cancel", Holder::Button, 855, 375},
     // About window.
     {"KestrinRennamer", Holder::Label, 3885, 480},
@@ -60,8 +57,6 @@ QSizeF Padding(Holder holder, const QFontMetricsF& metrics, const QStyle& style)
     switch (holder) {
         case Holder::Label:
             return {0, 0};
-        case Holder::Percent:  // centred over the bar, off the window's edge
-            return {4, 0};
         case Holder::FramedLabel:  // a framed label indents by half an "x"
             return {2 + metrics.horizontalAdvance('x'), 2};
         case Holder::Button:

@@ -56,11 +56,13 @@ ProgressWindow::ProgressWindow()
     lblCM_ = label("lblCM", QString(), 120, 120);
     lblFile_ = label("lblFile", QString(), 840, 120);
     // The percentages stand over the bar's ends and middle: each sized to
-    // its text and centred where its designed box is centred, so that a
-    // font wider than the design's keeps "0%" off the window's edge.
+    // its text and centred where its designed box is centred, and kept a
+    // little off the window's edges where the font is wider than the design's.
     const auto percent = [&](const char* name, const char* text, int left, int width) {
         QLabel* l = label(name, text, left, 480);
-        l->move(units_->X(left + width / 2.0f) - l->width() / 2, l->y());
+        const int margin = 2;
+        const int centred = units_->X(left + width / 2.0f) - l->width() / 2;
+        l->move(std::clamp(centred, margin, this->width() - margin - l->width()), l->y());
     };
     percent("Label1", "0%", 0, 210);
     percent("Label3", "50%", 2212, 300);

@@ -30,7 +30,9 @@ QString Name(const QWidget* w) {
 QRect LabelTextRect(const QLabel* label) {
     const QRect room = label->contentsRect();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    QRect drawn = label->fontMetrics().boundingRect(room, flags, label->text());
+    // Line breaks at the end draw nothing: only the lines above them count.
+    const QString text = label->text().remove(QRegularExpression("\\s+$"));
+    QRect drawn = label->fontMetrics().boundingRect(room, flags, text);
     if (label->frameWidth() > 0) drawn.adjust(-1, 0, 1, 0);  // the indent of a framed label
     return drawn;
 }
