@@ -111,10 +111,14 @@ int DesignUnits::X(float twips) const { return static_cast<int>(std::lround(twip
 int DesignUnits::Y(float twips) const { return static_cast<int>(std::lround(twips / Factors().y)); }
 
 QRect DesignUnits::Rect(float left, float top, float width, float height) const {
-    // Both edges are rounded, not the width: controls that meet in the
-    // design meet on screen, with no pixel of one under the other.
-    const int x = X(left), y = Y(top);
-    return {x, y, X(left + width) - x, Y(top + height) - y};
+    const TwipsPerPixel f = Factors();
+    return PixelRect(left / f.x, top / f.y, width / f.x, height / f.y);
+}
+
+QRect PixelRect(float left, float top, float width, float height) {
+    const auto px = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int x = px(left), y = px(top);
+    return {x, y, px(left + width) - x, px(top + height) - y};
 }
 
 }  // namespace kestrin

@@ -38,6 +38,11 @@ class DesignUnits {
     float dpiX_, dpiY_, scale_;
 };
 
+// Whole pixels for a rectangle given in fractional pixels. Both edges are
+// rounded, not the width: rectangles that meet, meet on screen, with no
+// pixel of one under the other.
+QRect PixelRect(float left, float top, float width, float height);
+
 // The factor for font under style at a logical DPI.
 float DesignScale(const QFont& font, const QStyle& style, float dpiX, float dpiY);
 

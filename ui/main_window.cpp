@@ -11,10 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <cmath>
 
 #include "ui/clickable_label.h"
-#include "ui/design_units.h"
 #include "ui/name_list_delegate.h"
 
 namespace kestrin {
@@ -49,15 +47,15 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QString& acces
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(ShowPlainMessage) {
     setObjectName("frmMain");
     setWindowTitle("KestrinRenamer");
-    factors_ = DesignUnits::For(this).Factors();
+    units_ = DesignUnits::For(this);
+    factors_ = units_.Factors();
     layout_ = DesignedMainLayout(factors_);
     progress_ = std::make_unique<ProgressWindow>();
     CreateControls();
     CreateMenu();
     SetTabOrder();
     ApplyLayout();
-    resize(static_cast<int>(std::lround(6600 / factors_.x)),
-           static_cast<int>(std::lround(4650 / factors_.y)) + menuBar()->sizeHint().height());
+    resize(units_.X(6600), units_.Y(4650) + menuBar()->sizeHint().height());
     StartUp();
     txtPathIn_->setFocus();
 }
@@ -76,15 +74,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::Place(QWidget* widget, const RectF& r, bool inTwips) {
-    const float fx = inTwips ? factors_.x : 1.0f;
-    const float fy = inTwips ? factors_.y : 1.0f;
-    // Pixels are whole: both edges are rounded, so that what meets in the
-    // layout meets on screen and nothing reaches past the client area.
-    const auto px = [](float value, float factor) {
-        return static_cast<int>(std::lround(value / factor));
-    };
-    const int left = px(r.left, fx), top = px(r.top, fy);
-    widget->setGeometry(left, top, px(r.left + r.width, fx) - left, px(r.top + r.height, fy) - top);
+    widget->setGeometry(inTwips ? units_.Rect(r.left, r.top, r.width, r.height)
+                                : PixelRect(r.left, r.top, r.width, r.height));
 }
 
 void MainWindow::CreateControls() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fileops/transfer_run.h"
+#include "ui/design_units.h"
 #include "ui/folder_browser.h"
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
     NameListModel outModel_;
     bool hasDuplicates_ = false;
     bool comboKeyInHand_ = false;
+    DesignUnits units_{96, 96, 1};
     TwipsPerPixel factors_;
     MainLayout layout_;
     QtClock clock_;
