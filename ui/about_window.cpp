@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 
 #include "ui/design_units.h"
 #include "ui/program_icons.h"
