@@ -211,6 +211,11 @@ void MainWindow::ApplyLayout() {
     // client area, which takes no keys, and then comes back.
     QWidget* focus = focusWidget();
     const bool focusInFrame = focus && fraIn_->isAncestorOf(focus);
+    // Losing the focus clears a text selection; it comes back as it was.
+    QLineEdit* edit = focus == txtPathIn_ ? txtPathIn_->lineEdit() : nullptr;
+    const int cursor = edit ? edit->cursorPosition() : 0;
+    const int selectionStart = edit ? edit->selectionStart() : -1;
+    const int selectionLength = edit ? edit->selectionLength() : 0;
     if (focusInFrame) client_->setFocus(Qt::OtherFocusReason);
     fraIn_->hide();
     layout_ = LayOutMainWindow(layout_, static_cast<float>(client_->width()),
@@ -228,6 +233,14 @@ void MainWindow::ApplyLayout() {
     fraIn_->show();
     fraOut_->show();
     if (focusInFrame) focus->setFocus(Qt::OtherFocusReason);
+    if (edit && selectionStart >= 0) {
+        // The cursor stays at the end of the selection it was at.
+        const bool cursorAtStart = cursor == selectionStart;
+        edit->setSelection(cursorAtStart ? selectionStart + selectionLength : selectionStart,
+                           cursorAtStart ? -selectionLength : selectionLength);
+    } else if (edit) {
+        edit->setCursorPosition(cursor);
+    }
 }
 
 TransferMode MainWindow::Mode() const {

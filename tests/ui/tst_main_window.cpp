@@ -222,13 +222,21 @@ void MainWindowTest::focusStaysThroughResize() {
     f.window->resize(original);
     QTRY_COMPARE(f.window->size(), original);
     QCOMPARE(QApplication::focusWidget(), focused);
-    PressKey(f.window.get(), Qt::Key_End);
+    // A selection made before the resize is still there: typing replaces it.
+    if (focus == "txtPathIn") {
+        PressKey(f.window.get(), Qt::Key_End);
+        PressKey(f.window.get(), Qt::Key_Left, Qt::ShiftModifier);
+    }
+    f.window->resize(size);
+    QTRY_COMPARE(f.window->centralWidget()->size().width(), size.width());
     TypeText(f.window.get(), "q");
     QCOMPARE(f.Find<QComboBox>("txtPathOut")->currentText(), output);
     if (focus == "filesIn") {
         QCOMPARE(f.Find<QListView>("filesIn")->currentIndex().row(), 2);  // "q.jpg"
     } else {
-        QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), QDir::currentPath() + "q");
+        QString expected = QDir::currentPath();
+        expected.back() = 'q';
+        QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), expected);
     }
 }
 
