@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "fileops/transfer_run.h"
 #include "ui/design_units.h"
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
     NameListModel inModel_;
     NameListModel outModel_;
     bool hasDuplicates_ = false;
+    std::string listedFolder_;  // the folder the input list was read from
     bool comboKeyInHand_ = false;
     DesignUnits units_{96, 96, 1};
     TwipsPerPixel factors_;

@@ -82,7 +82,8 @@ void MainWindow::RefreshInput() {
     RememberPath(txtPathIn_, txtPathIn_->currentText());
     RememberPath(txtPathOut_, txtPathIn_->currentText());
     filesIn_->setUpdatesEnabled(false);
-    inModel_.SetNames(ListFolderFiles(Bytes(txtPathIn_->currentText())));
+    listedFolder_ = Bytes(txtPathIn_->currentText());
+    inModel_.SetNames(ListFolderFiles(listedFolder_));
     filesIn_->setUpdatesEnabled(true);
     ShowCountInCaption();
     BuildPreview();
@@ -108,11 +109,14 @@ void MainWindow::StartRename() {
     RunTransferInProgressWindow();
 }
 
+// The run takes its files from the folder the input list was read from. A
+// folder typed into the box since, and not confirmed with Enter, holds other
+// files than the list shows, perhaps under the same names.
 void MainWindow::RunTransferInProgressWindow() {
     const WindowLists lists(inModel_, outModel_, [this] { return Mode(); });
     SetRunCommandsEnabled(false);
     const bool ran =
-        progress_->Open(Bytes(txtPathIn_->currentText()), Bytes(txtPathOut_->currentText()), lists);
+        progress_->Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
     SetRunCommandsEnabled(true);
     if (!ran) return;
     if (closeAfterRun_) {

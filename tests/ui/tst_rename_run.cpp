@@ -74,6 +74,8 @@ class RenameRunTest : public QObject {
     void moveRefusesAndReportsCopyReplaces();
     void emptyListOpensAndCloses();
     void usesSettingsChangedWithoutPreview();
+    void takesTheFilesOfTheListedFolder_data();
+    void takesTheFilesOfTheListedFolder();
     void aboutStartsFromItsDesign();
 };
 
@@ -195,6 +197,29 @@ void RenameRunTest::usesSettingsChangedWithoutPreview() {
     f.TypeInto("txtStart", "5");
     f.Rename();
     QCOMPARE(EntryNames(f.out), (std::set<std::string>{"file5", "file6", "file7"}));
+}
+
+void RenameRunTest::takesTheFilesOfTheListedFolder_data() {
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move") << true;
+}
+
+// A folder typed into the input box but not confirmed holds other files,
+// some under the same names: the run takes the files the list shows.
+void RenameRunTest::takesTheFilesOfTheListedFolder() {
+    QFETCH(bool, move);
+    RunFixture f;
+    QTemporaryDir typed;
+    const fs::path other = typed.path().toStdString();
+    WriteFile(other / "a", "not listed");
+    f.TypeInto("txtPathIn", typed.path());
+    if (move) f.Find<QAction>("mnuOptionMove")->trigger();
+    f.Rename();
+    QCOMPARE(ReadFile(f.out / "a"), std::string("x"));
+    QCOMPARE(EntryNames(f.out), (std::set<std::string>{"a", "b", "c"}));
+    QCOMPARE(ReadFile(other / "a"), std::string("not listed"));
+    QCOMPARE(fs::exists(f.in / "a"), !move);
 }
 
 void RenameRunTest::aboutStartsFromItsDesign() {
