@@ -29,6 +29,8 @@ struct EntryInfo {
     FileIdentity identity;
     bool isFolder = false;
     bool isLink = false;
+    // A pipe, socket or device node, or a link to one.
+    bool isSpecial = false;
 };
 
 // Result of one file operation; reason is a short text for the user.

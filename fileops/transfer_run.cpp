@@ -61,9 +61,17 @@ class Run {
 
     platform::OperationResult Copy(const std::string& source, const std::string& target,
                                    const std::string& newName) {
+        // What the source is decides first: a pipe, socket or device node is
+        // refused for what it is, whatever stands at the target.
+        if (const auto from = platform::InspectEntry(source); from && from->isSpecial) {
+            return {false, "not a plain file", {}};
+        }
         const auto existing = platform::InspectEntry(target);
         if (existing) {
             if (existing->isFolder) return {false, "a folder of that name exists", {}};
+            // Not replaced: such an entry is not a file's data, and may be in use.
+            if (existing->isSpecial)
+                return {false, "a pipe, socket or device of that name exists", {}};
             if (inputs_.contains(existing->identity)) {
                 return {false, "would replace one of the input files", {}};
             }

@@ -55,7 +55,11 @@ std::vector<std::string> ListedFileNames(const std::string& folder) {
 std::optional<EntryInfo> InspectEntry(const std::string& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode)};
+    struct stat followed = st;
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &followed) != 0) followed = st;
+    const bool special =
+        !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode) && !S_ISLNK(followed.st_mode);
+    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode), special};
 }
 
 std::optional<FileIdentity> FollowedIdentity(const std::string& path) {

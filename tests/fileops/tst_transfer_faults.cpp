@@ -77,6 +77,11 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
     if (RunningAsRoot()) special.insert(4, "not a plain file");
     QTest::newRow("special files, copy") << "special" << false << special;
     QTest::newRow("special files, move") << "special" << true << special;
+    QTest::newRow("special files, copy in place") << "specialInPlace" << false << special;
+    QTest::newRow("target is a pipe, copy")
+        << "targetPipe" << false << QStringList{"ok", "pipe, socket or device", "ok"};
+    QTest::newRow("target is a pipe, move")
+        << "targetPipe" << true << QStringList{"ok", "exists", "ok"};
     const QStringList edges = {"ok", "longer than 255", "ok", "ok", "ok", "ok", "ok", "ok"};
     QTest::newRow("names at the edges, copy") << "edgeNames" << false << edges;
     QTest::newRow("names at the edges, move") << "edgeNames" << true << edges;
@@ -117,7 +122,7 @@ void TransferFaultsTest::runKeepsItsPromise() {
         add("caf\xc3\xa9", "composed", "caf\xc3\xa9.new");
         add("cafe\xcc\x81", "decomposed", "cafe\xcc\x81.new");
         add("\xff\xfe.bin", "bytes", "\xfe\xff.bin");
-    } else if (fault == "special") {
+    } else if (fault == "special" || fault == "specialInPlace") {
         add("a", "a", "a.new");
         QVERIFY(::mkfifo((in / "pipe").c_str(), 0600) == 0);
         add("pipe", "", "pipe.new");
@@ -160,10 +165,17 @@ void TransferFaultsTest::runKeepsItsPromise() {
         fs::create_symlink(root + "/elsewhere", out / "b.new");
     }
     if (fault == "targetHardLink") fs::create_hard_link(in / "c", out / "b.new");
+    if (fault == "targetPipe") QVERIFY(::mkfifo((out / "b.new").c_str(), 0600) == 0);
+    // Copied into the input folder under the same names.
+    const fs::path target = fault == "specialInPlace" ? in : out;
+    if (fault == "specialInPlace") {  // the special ones onto themselves
+        for (std::size_t i = 1; i + 1 < lists.newNames.size(); ++i)
+            lists.newNames[i] = lists.inputs[i];
+    }
 
     const Snapshot before = TakeSnapshot(root);
     bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running);
+    RunTransfer(in.string(), target.string(), lists, sink, running);
     const Snapshot after = TakeSnapshot(root);
 
     QCOMPARE(int(sink.files.size()), reasons.size());
@@ -176,7 +188,8 @@ void TransferFaultsTest::runKeepsItsPromise() {
                      outcome.reason.c_str());
         }
     }
-    const std::string problems = CheckRun(before, after, sink.files, "in", "out", changes);
+    const std::string problems =
+        CheckRun(before, after, sink.files, "in", target == in ? "in" : "out", changes);
     QVERIFY2(problems.empty(), problems.c_str());
     if (fault == "unreadable") fs::permissions(in / "b", fs::perms::owner_all);
     std::error_code ignored;
