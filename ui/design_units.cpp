@@ -87,8 +87,14 @@ float DesignScale(const QFont& font, const QStyle& style, float dpiX, float dpiY
     float scale = 1;
     for (const DesignedCaption& caption : kCaptions) {
         const QStringList lines = QString(caption.text).split('\n');
+        // The ink can reach past the advance (italic, bold, some serifs), and
+        // every edge is rounded to a pixel: a pixel more on each side.
         qreal width = 0;
-        for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+        for (const QString& line : lines) {
+            width = std::max({width, metrics.horizontalAdvance(line),
+                              metrics.boundingRect(line).width()});
+        }
+        width += 2;
         const QSizeF padding = Padding(caption.holder, metrics, style);
         const qreal height = caption.holder == Holder::FrameCaption
                                  ? metrics.height()

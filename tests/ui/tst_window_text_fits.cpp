@@ -189,13 +189,27 @@ class WindowTextFitsTest : public QObject {
 };
 
 void WindowTextFitsTest::everyTextFits_data() {
+    QTest::addColumn<QString>("family");  // empty: the toolkit's default
+    QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("points");
-    for (int points : {8, 9, 10, 12, 14}) QTest::addRow("%d pt", points) << points;
+    for (int points = 8; points <= 14; ++points) {
+        QTest::addRow("default %d pt", points) << QString() << false << points;
+        for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+            for (const bool bold : {false, true}) {
+                QTest::addRow("%s%s %d pt", family, bold ? " bold" : "", points)
+                    << family << bold << points;
+            }
+        }
+    }
 }
 
 void WindowTextFitsTest::everyTextFits() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
     QFETCH(int, points);
     QFont font = QApplication::font();
+    if (!family.isEmpty()) font.setFamily(family);
+    font.setBold(bold);
     font.setPointSize(points);
     QApplication::setFont(font);
 
