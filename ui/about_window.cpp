@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/design_units.h"
 #include "ui/program_icons.h"
@@ -23,7 +25,16 @@ AboutWindow::AboutWindow(QWidget* owner)
         w->setGeometry(units.Rect(l, t, wd, h));
     };
     // The client area at its stored place, not centred.
-    setGeometry(units.Rect(2340, 1935, 5730, 3555));
+    // Moved only as far as it takes to stay on the screen.
+    QRect where = units.Rect(2340, 1935, 5730, 3555);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        where.moveRight(std::min(where.right(), room.right()));
+        where.moveBottom(std::min(where.bottom(), room.bottom()));
+        where.moveLeft(std::max(where.left(), room.left()));
+        where.moveTop(std::max(where.top(), room.top()));
+    }
+    setGeometry(where);
     setFixedSize(size());
 
     auto* picIcon = new QLabel(this);

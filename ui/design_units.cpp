@@ -91,8 +91,8 @@ float DesignScale(const QFont& font, const QStyle& style, float dpiX, float dpiY
         // every edge is rounded to a pixel: a pixel more on each side.
         qreal width = 0;
         for (const QString& line : lines) {
-            width = std::max({width, metrics.horizontalAdvance(line),
-                              metrics.boundingRect(line).width()});
+            width = std::max(
+                {width, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
         }
         width += 2;
         const QSizeF padding = Padding(caption.holder, metrics, style);

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "ui/clickable_label.h"
@@ -55,7 +56,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(Show
     CreateMenu();
     SetTabOrder();
     ApplyLayout();
-    resize(units_.X(6600), units_.Y(4650) + menuBar()->sizeHint().height());
+    // The designed size, but never more than the screen has room for.
+    QSize size(units_.X(6600), units_.Y(4650) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     StartUp();
     txtPathIn_->setFocus();
 }

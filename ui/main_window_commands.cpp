@@ -115,8 +115,7 @@ void MainWindow::StartRename() {
 void MainWindow::RunTransferInProgressWindow() {
     const WindowLists lists(inModel_, outModel_, [this] { return Mode(); });
     SetRunCommandsEnabled(false);
-    const bool ran =
-        progress_->Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
+    const bool ran = progress_->Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
     SetRunCommandsEnabled(true);
     if (!ran) return;
     if (closeAfterRun_) {
