@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "tests/support/main_window_fixture.h"
+#include "ui/about_window.h"
 #include "ui/main_window.h"
 
 using namespace kestrin;
@@ -40,6 +42,7 @@ class MainWindowTest : public QObject {
     void browsers();
     void folderBrowserOpensAtTheRoot();
     void layoutFollowsTheSize();
+    void opensNoLargerThanTheScreen();
     void rowsStayBesideTheirNewNames_data();
     void rowsStayBesideTheirNewNames();
     void cutOffNameShowsInItsTooltip();
@@ -450,6 +453,25 @@ void MainWindowTest::layoutFollowsTheSize() {
     QVERIFY(f.Find<QWidget>("fraIn")->isVisible() && f.Find<QWidget>("fraOut")->isVisible());
     // The controls of the format band never move.
     QCOMPARE(f.Find<QWidget>("Command2")->pos(), renname);
+}
+
+// A large font makes the designed size larger than a small screen: the
+// window opens as large as the screen, and the About window on it.
+void MainWindowTest::opensNoLargerThanTheScreen() {
+    const QFont original = QApplication::font();
+    QFont large("DejaVu Sans Mono", 14);
+    large.setBold(true);
+    QApplication::setFont(large);
+    {
+        Fixture f({"a"});
+        const QRect room = f.window->screen()->availableGeometry();
+        QVERIFY2(f.window->width() <= room.width() && f.window->height() <= room.height(),
+                 qPrintable(QString("%1 x %2").arg(f.window->width()).arg(f.window->height())));
+        AboutWindow about(f.window.get());
+        QVERIFY(room.contains(about.geometry()) || about.width() > room.width() ||
+                about.height() > room.height());
+    }
+    QApplication::setFont(original);
 }
 
 void MainWindowTest::rowsStayBesideTheirNewNames_data() {
