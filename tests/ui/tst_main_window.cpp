@@ -115,11 +115,18 @@ void MainWindowTest::rememberPath() {
     QCOMPARE(box.currentText(), QString("shown"));
 }
 
+namespace {
+constexpr int kClickElsewhere = -1;
+constexpr int kAnotherWindow = -2;
+}  // namespace
+
 void MainWindowTest::comboBoxKeys_data() {
     QTest::addColumn<QString>("box");
     // "<other>" stands for a folder in the box's list, "<new>" for one not in it.
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("key");            // 0: no key after the text
+    // 0: no key after the text; kClickElsewhere, kAnotherWindow: leaving
+    // the box by a click on the Start box, by another window taking the keys.
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("actions");        // builds (txtFormat) or listings (txtPathIn)
     QTest::addColumn<QStringList>("names");  // the preview (txtFormat) or the input list
     const QStringList unchanged{"a.jpg", "b.jpg"};
@@ -143,6 +150,12 @@ void MainWindowTest::comboBoxKeys_data() {
     QTest::newRow("format: Tab from a preset's text")
         << "txtFormat"
         << "%n %f.%e" << int(Qt::Key_Tab) << 0 << unchanged;
+    QTest::newRow("format: a click elsewhere from a preset's text")
+        << "txtFormat"
+        << "%n %f.%e" << kClickElsewhere << 0 << unchanged;
+    QTest::newRow("format: another window from a preset's text")
+        << "txtFormat"
+        << "%n %f.%e" << kAnotherWindow << 0 << unchanged;
     QTest::newRow("format: Down chooses the next preset")
         << "txtFormat" << QString() << int(Qt::Key_Down) << 1
         << QStringList{"file1.jpg", "file2.jpg"};
@@ -157,6 +170,12 @@ void MainWindowTest::comboBoxKeys_data() {
     QTest::newRow("input folder: Tab from a remembered folder")
         << "txtPathIn"
         << "<other>" << int(Qt::Key_Tab) << 0 << unchanged;
+    QTest::newRow("input folder: a click elsewhere from a remembered folder")
+        << "txtPathIn"
+        << "<other>" << kClickElsewhere << 0 << unchanged;
+    QTest::newRow("input folder: another window from a remembered folder")
+        << "txtPathIn"
+        << "<other>" << kAnotherWindow << 0 << unchanged;
 }
 
 // Keys as a keyboard gives them to the format and input folder boxes: Enter
@@ -181,7 +200,15 @@ void MainWindowTest::comboBoxKeys() {
 
     f.Click(box.toLatin1());
     if (!text.isEmpty()) ReplaceText(f.window.get(), text);
-    if (key != 0) f.Press(Qt::Key(key));
+    QWidget another;
+    if (key == kClickElsewhere) {
+        f.Click("txtStart");
+    } else if (key == kAnotherWindow) {
+        another.show();
+        QVERIFY(Activate(&another));
+    } else if (key != 0) {
+        f.Press(Qt::Key(key));
+    }
 
     QCOMPARE(resets.count(), actions);
     QCOMPARE(f.Names(watched), names);
