@@ -56,11 +56,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(Show
     CreateMenu();
     SetTabOrder();
     ApplyLayout();
-    // The designed size, but never more than the screen has room for.
-    QSize size(units_.X(6600), units_.Y(4650) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    ResizeToDesign();
     StartUp();
     txtPathIn_->setFocus();
 }
@@ -78,6 +74,27 @@ MainWindow::~MainWindow() {
     }
 }
 
+void MainWindow::ResizeToDesign() {
+    // The designed size, but never more than the screen has room for.
+    QSize size(units_.X(6600), units_.Y(4650) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // A new desktop font while the program runs: the design is scaled anew.
+    if (event->type() == QEvent::FontChange && filesOut_) {
+        units_ = DesignUnits::For(this);
+        factors_ = units_.Factors();
+        for (const auto& [widget, place] : fixedPlaces_) Place(widget, place, true);
+        layout_.fraFormat.height = DesignedMainLayout(factors_).fraFormat.height;
+        ResizeToDesign();
+        ApplyLayout();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::Place(QWidget* widget, const RectF& r, bool inTwips) {
     widget->setGeometry(inTwips ? units_.Rect(r.left, r.top, r.width, r.height)
                                 : PixelRect(r.left, r.top, r.width, r.height));
@@ -88,7 +105,9 @@ void MainWindow::CreateControls() {
     client_->setObjectName("client");
     setCentralWidget(client_);
     client_->installEventFilter(this);
+    // The controls of the format band keep their designed places.
     auto twips = [this](QWidget* w, float l, float t, float wd, float h) {
+        fixedPlaces_.push_back({w, RectF{l, t, wd, h}});
         Place(w, {l, t, wd, h}, true);
     };
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fileops/transfer_run.h"
 #include "ui/design_units.h"
@@ -66,6 +68,7 @@ class MainWindow : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
@@ -73,6 +76,7 @@ class MainWindow : public QMainWindow {
     void SetTabOrder();
     void StartUp();
     void ApplyLayout();
+    void ResizeToDesign();
     void Place(QWidget* widget, const RectF& rect, bool inTwips);
 
     void DeleteSelectedInputs();
@@ -106,6 +110,7 @@ class MainWindow : public QMainWindow {
     std::string listedFolder_;  // the folder the input list was read from
     bool comboKeyInHand_ = false;
     DesignUnits units_{96, 96, 1};
+    std::vector<std::pair<QWidget*, RectF>> fixedPlaces_;  // in twips
     TwipsPerPixel factors_;
     MainLayout layout_;
     QtClock clock_;

@@ -18,14 +18,10 @@ ProgressWindow::ProgressWindow()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmStatus");
     setAccessibleName(tr("Progress of the run"));
-    units_ = std::make_unique<DesignUnits>(DesignUnits::For(this));
-    resize(units_->X(4725), units_->Y(1695));
-
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    Place(cmdCancel_, 1935, 1200, 855, 375);
     connect(cmdCancel_, &QPushButton::clicked, this, &ProgressWindow::Cancel);
 
     picStatus_ = new QFrame(this);
@@ -35,7 +31,6 @@ ProgressWindow::ProgressWindow()
     QPalette white = picStatus_->palette();
     white.setColor(QPalette::Window, Qt::white);
     picStatus_->setPalette(white);
-    Place(picStatus_, 120, 720, 4500, 375);
 
     lblStatus_ = new QLabel(picStatus_);
     lblStatus_->setObjectName("lblStatus");
@@ -46,27 +41,51 @@ ProgressWindow::ProgressWindow()
     bar.setColor(QPalette::WindowText, Qt::white);
     lblStatus_->setPalette(bar);
 
-    auto label = [this](const char* name, const QString& text, int left, int top) {
+    auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
-        l->move(units_->X(left), units_->Y(top));
-        l->adjustSize();
         return l;
     };
-    lblCM_ = label("lblCM", QString(), 120, 120);
-    lblFile_ = label("lblFile", QString(), 840, 120);
+    lblCM_ = label("lblCM", QString());
+    lblFile_ = label("lblFile", QString());
+    percents_ = {label("Label1", "0%"), label("Label3", "50%"), label("Label2", "100%")};
+    PlaceControls();
+}
+
+void ProgressWindow::PlaceControls() {
+    units_ = std::make_unique<DesignUnits>(DesignUnits::For(this));
+    resize(units_->X(4725), units_->Y(1695));
+    Place(cmdCancel_, 1935, 1200, 855, 375);
+    Place(picStatus_, 120, 720, 4500, 375);
+    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction_)),
+                            picStatus_->height());
+    for (QLabel* l : {lblCM_, lblFile_}) l->adjustSize();
+    lblCM_->move(units_->X(120), units_->Y(120));
+    PlaceNames();
     // The percentages stand over the bar's ends and middle: each sized to
     // its text and centred where its designed box is centred, and kept a
     // little off the window's edges where the font is wider than the design's.
-    const auto percent = [&](const char* name, const char* text, int left, int width) {
-        QLabel* l = label(name, text, left, 480);
+    const float boxes[3][2] = {{0, 210}, {2212, 300}, {4200, 390}};  // left, width
+    for (std::size_t i = 0; i < percents_.size(); ++i) {
+        QLabel* l = percents_[i];
+        l->adjustSize();
         const int margin = 2;
-        const int centred = units_->X(left + width / 2.0f) - l->width() / 2;
-        l->move(std::clamp(centred, margin, this->width() - margin - l->width()), l->y());
-    };
-    percent("Label1", "0%", 0, 210);
-    percent("Label3", "50%", 2212, 300);
-    percent("Label2", "100%", 4200, 390);
+        const int centred = units_->X(boxes[i][0] + boxes[i][1] / 2) - l->width() / 2;
+        l->move(std::clamp(centred, margin, width() - margin - l->width()), units_->Y(480));
+    }
+}
+
+void ProgressWindow::PlaceNames() {
+    // The names start at their designed place, or after the mode where a
+    // larger font makes it wider than the design allows for.
+    const int designedLeft = units_->X(840);
+    lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), units_->Y(120));
+}
+
+void ProgressWindow::changeEvent(QEvent* event) {
+    // A new desktop font while the window is open: the design is scaled anew.
+    if (event->type() == QEvent::FontChange && units_) PlaceControls();
+    QWidget::changeEvent(event);
 }
 
 ProgressWindow::~ProgressWindow() = default;
@@ -88,6 +107,7 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
     lblFile_->clear();
     lblCM_->clear();
     show();
+    fraction_ = 0;
     lblStatus_->setGeometry(0, 0, 0, picStatus_->height());
     sinceRepaint_.invalidate();
     RunTransfer(inputFolder, outputFolder, lists, *this, running_);
@@ -98,15 +118,13 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
 void ProgressWindow::RunStarted(TransferMode mode) {
     lblCM_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
     lblCM_->adjustSize();
-    // The names start at their designed place, or after the mode where a
-    // larger font makes it wider than the design allows for.
-    const int designedLeft = units_->X(840);
-    lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), lblFile_->y());
+    PlaceNames();
 }
 
 void ProgressWindow::Show(const QString& pair, double fraction) {
     lblFile_->setText(pair);
     lblFile_->adjustSize();
+    fraction_ = fraction;
     const double width = picStatus_->width() * fraction;
     lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(width)), picStatus_->height());
 }

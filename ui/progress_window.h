@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,16 +61,22 @@ class ProgressWindow : public QWidget, public TransferProgress {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void Place(QWidget* widget, int left, int top, int width, int height);
     void Show(const QString& pair, double fraction);
+    // Every control at its designed place, for the font in use.
+    void PlaceControls();
+    void PlaceNames();
 
     QPushButton* cmdCancel_ = nullptr;
     QFrame* picStatus_ = nullptr;
     QLabel* lblStatus_ = nullptr;
     QLabel* lblCM_ = nullptr;
     QLabel* lblFile_ = nullptr;
+    std::array<QLabel*, 3> percents_{};  // "0%", "50%", "100%"
+    double fraction_ = 0;                // of the bar shown
     std::unique_ptr<DesignUnits> units_;
 
     bool running_ = false;

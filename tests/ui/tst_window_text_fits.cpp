@@ -192,28 +192,38 @@ void WindowTextFitsTest::everyTextFits_data() {
     QTest::addColumn<QString>("family");  // empty: the toolkit's default
     QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("points");
+    QTest::addColumn<int>("builtAt");  // points the windows were made with, 0: the same
     for (int points = 8; points <= 14; ++points) {
-        QTest::addRow("default %d pt", points) << QString() << false << points;
+        QTest::addRow("default %d pt", points) << QString() << false << points << 0;
         for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
             for (const bool bold : {false, true}) {
                 QTest::addRow("%s%s %d pt", family, bold ? " bold" : "", points)
-                    << family << bold << points;
+                    << family << bold << points << 0;
             }
         }
     }
+    // The desktop's font changed while the program runs.
+    for (const int points : {8, 12, 14})
+        QTest::addRow("changed from 9 to %d pt", points) << QString() << false << points << 9;
 }
 
 void WindowTextFitsTest::everyTextFits() {
     QFETCH(QString, family);
     QFETCH(bool, bold);
     QFETCH(int, points);
+    QFETCH(int, builtAt);
     QFont font = QApplication::font();
     if (!family.isEmpty()) font.setFamily(family);
     font.setBold(bold);
-    font.setPointSize(points);
+    font.setPointSize(builtAt > 0 ? builtAt : points);
     QApplication::setFont(font);
 
     Fixture f({"a.jpg"});
+    if (builtAt > 0) {
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QApplication::processEvents();
+    }
     f.Find<QGroupBox>("fraIn")->setTitle("Files In (100000)");
     FitChecker checker;
     checker.Window(f.window.get());
