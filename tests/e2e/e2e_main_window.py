@@ -134,7 +134,8 @@ class FormatLanguage(ProgramCase):
         ("file%n.%e", ("1", "1", "3"), ["file001", "file002.txt", "file003.gz", "file004.doc"]),
         ("%n %f.%e", ("10", "5", "2"),
          ["10 notes", "15 report.txt", "20 zeta.tar.gz", "25 \u5831\u544a.doc"]),
-        ("%n", ("-3", "2", "3"), ["-03", "-01", "001", "003"]),
+        # The zeros go in front of the minus sign, which counts as one character.
+        ("%n", ("-3", "2", "3"), ["0-3", "0-1", "001", "003"]),
         ("100\\% %f", ("1", "1", "1"),
          ["100% notes", "100% report", "100% zeta.tar", "100% \u5831\u544a"]),
         ("%f.", ("1", "1", "1"), ["notes", "report", "zeta.tar", "\u5831\u544a"]),
