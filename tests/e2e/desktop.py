@@ -343,6 +343,17 @@ class Program:
                  f"the pointer to reach {x},{y}")
         xdotool("click", button)
 
+    def choose_from_menu(self, menu, open_key, item_key):
+        """Opens a menu of the menu bar with its Alt key and chooses an item
+        with its letter."""
+        self.activate()
+        first = next(c for c in descendants(self.menu_item(menu))
+                     if c.getRoleName() == "menu item")
+        self.key(open_key)
+        wait_for(lambda: "showing" in states(first), f"the {menu} menu to open")
+        self.key(item_key)
+        wait_for(lambda: "showing" not in states(first), f"the {menu} menu to close")
+
     # -- message boxes and other windows ---------------------------------
 
     def message(self, timeout=TIMEOUT):

@@ -315,13 +315,7 @@ class OptionMenuAndRuns(ProgramCase):
             with self.subTest(letters=letters):
                 with self.program(self.FILES) as app:
                     for letter in letters:
-                        app.activate()
-                        app.key("alt+o")
-                        wait_for(lambda: "showing" in desktop.states(
-                            app.menu_item("Option", "Copy Files")), "the Option menu")
-                        app.key(letter)
-                        wait_for(lambda: "showing" not in desktop.states(
-                            app.menu_item("Option", "Copy Files")), "the menu to close")
+                        app.choose_from_menu("Option", "alt+o", letter)
                     marks = {name: "checked" in desktop.states(app.menu_item("Option", name))
                              for name in ["Copy Files", "Move Files"]}
                     self.assertEqual(marks, {"Copy Files": mode == "Copy",
@@ -339,15 +333,12 @@ class OptionMenuAndRuns(ProgramCase):
     def test_failed_files_are_listed_after_the_run(self):
         files = {"a.txt": b"new a", "b.txt": b"new b", "c.txt": b"new c"}
         with self.program(files, output_files={"b.txt": b"old b"}) as app:
-            app.activate()
-            app.key("alt+o")
-            wait_for(lambda: "showing" in desktop.states(app.menu_item("Option", "Move Files")),
-                     "the Option menu")
-            app.key("m")
+            app.choose_from_menu("Option", "alt+o", "m")
             self.choose_output(app)
             app.press("Command2")
             title, text = app.message(timeout=30)
             self.assertEqual(title, "Not renamed...")
+            self.assertIsNone(app.progress_window(), "the message comes after the run")
             lines = text.splitlines()
             self.assertEqual(len([line for line in lines if " -> " in line]), 1, text)
             self.assertIn("b.txt -> b.txt: ", text)
@@ -409,47 +400,56 @@ class DeleteFromTheList(ProgramCase):
 
 class CancelARun(ProgramCase):
     # Sparse files: nothing to write before the run, while every copy writes
-    # its whole size, so the run lasts seconds and Cancel can land mid-way.
-    COUNT = 2000
+    # its whole size. A move within one file system is a rename, so it takes
+    # more files to last as long.
     SIZE = 512 * 1024
+    CASES = [("Copy", "Copying files ... ", 2000), ("Move", "Moving files ... ", 10000)]
 
     @staticmethod
     def header(name):
         return f"{name}\n".encode()
 
     def test_a_click_on_cancel_stops_after_the_file_in_hand(self):
-        def make_inputs(folder):
-            for i in range(self.COUNT):
-                name = f"part{i:04d}.bin"
-                with open(folder / name, "wb") as f:
-                    f.write(self.header(name))
-                    f.truncate(self.SIZE)
+        for mode, title, count in self.CASES:
+            names = [f"part{i:05d}.bin" for i in range(count)]
 
-        with self.program({}, make_inputs=make_inputs) as app:
-            self.assertEqual(app.control("filesIn").childCount, self.COUNT)
-            self.choose_output(app)
-            app.press("Command2")
-            window = wait_for(app.progress_window, "the progress window")
-            self.assertTrue(app.x_window("Copying files ... "))
-            cancel = next(c for c in desktop.descendants(window)
-                          if c.getRoleName() == "push button" and c.name == "Cancel")
-            before = len(os.listdir(app.output))
-            app.click(cancel)
-            wait_for(lambda: app.progress_window() is None, "the progress window to close",
-                     timeout=60)
-            copied = sorted(os.listdir(app.output))
-            # Far from the end when clicked: a run that still ends complete ignored Cancel.
-            self.assertLess(before, self.COUNT // 2, "the run went too fast to be cancelled")
-            self.assertGreater(len(copied), 0)
-            self.assertLess(len(copied), self.COUNT, "Cancel did not stop the run")
-            self.assertEqual(copied, [f"part{i:04d}.bin" for i in range(len(copied))])
-            for name in copied:
-                data = (app.output / name).read_bytes()
-                self.assertEqual(len(data), self.SIZE, name)
-                self.assertEqual(data, (app.input / name).read_bytes(), name)
-            self.assertTrue(app.no_message())
-            wait_for(lambda: "enabled" in desktop.states(app.control("Command2")),
-                     "Renname to be enabled again")
+            def make_inputs(folder):
+                for name in names:
+                    with open(folder / name, "wb") as f:
+                        f.write(self.header(name))
+                        f.truncate(self.SIZE)
+
+            with self.subTest(mode=mode), self.program({}, make_inputs=make_inputs) as app:
+                self.assertEqual(app.control("filesIn").childCount, count)
+                if mode == "Move":
+                    app.choose_from_menu("Option", "alt+o", "m")
+                self.choose_output(app)
+                app.press("Command2")
+                window = wait_for(app.progress_window, "the progress window")
+                self.assertTrue(app.x_window(title))
+                cancel = next(c for c in desktop.descendants(window)
+                              if c.getRoleName() == "push button" and c.name == "Cancel")
+                before = len(os.listdir(app.output))
+                app.click(cancel)
+                wait_for(lambda: app.progress_window() is None, "the progress window to close",
+                         timeout=60)
+                done = sorted(os.listdir(app.output))
+                # Far from the end when clicked: a run that still ends complete ignored Cancel.
+                self.assertLess(before, count // 2, "the run went too fast to be cancelled")
+                self.assertGreater(len(done), 0)
+                self.assertLess(len(done), count,
+                                f"Cancel, clicked after {before} files, did not stop the run")
+                self.assertEqual(done, names[:len(done)])
+                for name in done:
+                    data = (app.output / name).read_bytes()
+                    self.assertEqual(len(data), self.SIZE, name)
+                    self.assertEqual(data[:len(self.header(name))], self.header(name), name)
+                    self.assertEqual(data.count(0), self.SIZE - len(self.header(name)), name)
+                left = sorted(os.listdir(app.input))
+                self.assertEqual(left, names if mode == "Copy" else names[len(done):])
+                self.assertTrue(app.no_message())
+                wait_for(lambda: "enabled" in desktop.states(app.control("Command2")),
+                         "Renname to be enabled again")
 
 
 class AboutWindow(ProgramCase):
