@@ -132,6 +132,9 @@ def extents(accessible):
     return box.x, box.y, box.width, box.height
 
 
+LONGEST_LIST_SHOWN = 60
+
+
 def describe(accessible, depth=0, out=None):
     """The tree below accessible as a screen reader sees it, one line each."""
     out = [] if out is None else out
@@ -140,7 +143,12 @@ def describe(accessible, depth=0, out=None):
         line = f"{'  ' * depth}[{role}] {name!r}"
         if role == "text":
             line += f" text={text_of(accessible)!r}"
-        marks = states(accessible) & {"focused", "checked", "active", "showing"}
+        if accessible.description:
+            line += f" description={accessible.description!r}"
+        have = states(accessible)
+        marks = have & {"focused", "checked", "active", "showing", "selected"}
+        if "enabled" not in have:
+            marks.add("disabled")
         if marks:
             line += " (" + ", ".join(sorted(marks)) + ")"
         out.append(line)
@@ -150,7 +158,11 @@ def describe(accessible, depth=0, out=None):
             rows = [c.name for c in children(accessible)]
             out.append(f"{'  ' * (depth + 1)}rows: {rows!r}")
             return out
-        for child in children(accessible):
+        shown = LONGEST_LIST_SHOWN if role == "list" else accessible.childCount
+        for i, child in enumerate(children(accessible)):
+            if i == shown:
+                out.append(f"{'  ' * (depth + 1)}... {accessible.childCount - shown} more rows")
+                break
             describe(child, depth + 1, out)
     except Exception as error:  # noqa: BLE001 - a window closing under us
         out.append(f"{'  ' * depth}<gone: {error!r}>")
@@ -194,11 +206,16 @@ class Program:
         self.process = subprocess.Popen([executable], cwd=cwd, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self._controls = {}
-        self.window = self.x_window(MAIN_TITLE)
-        self.app = wait_for(self._find_app, "the program on the accessibility bus")
-        self.frame = wait_for(lambda: self.top_level(MAIN_TITLE), "the main window's frame")
-        wait_for(lambda: self.control("filesIn"), "the main window's controls")
-        self.activate()
+        try:
+            self.window = self.x_window(MAIN_TITLE)
+            self.app = wait_for(self._find_app, "the program on the accessibility bus")
+            self.frame = wait_for(lambda: self.top_level(MAIN_TITLE), "the main window's frame")
+            wait_for(lambda: self.control("filesIn"), "the main window's controls")
+            self.activate()
+        except BaseException as error:
+            printed = self.printed()
+            self.quit()
+            raise Timeout(f"the program did not come up: {error}\nit printed:\n{printed}")
 
     # -- finding things --------------------------------------------------
 
@@ -215,11 +232,10 @@ class Program:
     def top_levels(self):
         return list(children(self.app))
 
-    def top_level(self, title, roles=None):
-        """The showing window of that title (a frame, dialog or alert)."""
+    def top_level(self, name):
+        """The showing window of that accessible name (a frame, dialog or alert)."""
         for window in self.top_levels():
-            if window.name == title and "showing" in states(window) and (
-                    roles is None or window.getRoleName() in roles):
+            if window.name == name and "showing" in states(window):
                 return window
         return None
 

@@ -94,12 +94,17 @@ class ProgramCase(unittest.TestCase):
         folder = str(folder or app.output)
         app.fill("txtPathOut", folder)
 
-    def rename_and_wait(self, app):
-        """Presses "Renname" and waits for the run to end: the progress
-        window gone and the main window's commands enabled again."""
+    def rename(self, app, output, input):
+        """Presses "Renname" and waits until the run has left the output and
+        input folders holding what they should and the run has ended: the
+        progress window gone, the main window's commands enabled again, and
+        no message."""
         app.press("Command2")
+        self.assertSoon(lambda: (folder_contents(app.output), folder_contents(app.input)),
+                        (output, input), "the folders after the run", timeout=60)
         wait_for(lambda: "enabled" in desktop.states(app.control("Command2")) and
-                 app.progress_window() is None, "the run to end", timeout=60)
+                 app.progress_window() is None, "the run to end")
+        self.assertTrue(app.no_message())
 
 
 class StartUp(ProgramCase):
@@ -233,10 +238,7 @@ class Numbering(ProgramCase):
                     self.assertPreview(app, ["file1.txt", "file2.txt"])
                     app.fill(box, value)
                     self.choose_output(app)
-                    self.rename_and_wait(app)
-                    self.assertEqual(folder_contents(app.output),
-                                     dict(zip(expected, [b"a", b"b"])))
-                    self.assertTrue(app.no_message())
+                    self.rename(app, dict(zip(expected, [b"a", b"b"])), self.FILES)
 
     def test_unreadable_setting_is_named_and_nothing_runs(self):
         cases = [("txtStart", "one", "Start"), ("cboStep", "x", "Step"),
@@ -323,12 +325,8 @@ class OptionMenuAndRuns(ProgramCase):
                     app.fill("txtFormat", "file%n.%e", enter=True)
                     self.assertPreview(app, list(new_names.values()))
                     self.choose_output(app)
-                    self.rename_and_wait(app)
-                    self.assertTrue(app.no_message())
-                    self.assertEqual(folder_contents(app.output),
-                                     {new: self.FILES[old] for old, new in new_names.items()})
-                    self.assertEqual(folder_contents(app.input),
-                                     self.FILES if mode == "Copy" else {})
+                    self.rename(app, {new: self.FILES[old] for old, new in new_names.items()},
+                                self.FILES if mode == "Copy" else {})
 
     def test_failed_files_are_listed_after_the_run(self):
         files = {"a.txt": b"new a", "b.txt": b"new b", "c.txt": b"new c"}
@@ -392,10 +390,8 @@ class DeleteFromTheList(ProgramCase):
                     self.assertEqual(app.caption("fraIn"), f"Files In ({len(kept)})")
                     if kept:
                         self.choose_output(app)
-                        self.rename_and_wait(app)
-                        self.assertEqual(folder_contents(app.output),
-                                         {f"file{k + 1}.txt": self.FILES[names[i]]
-                                          for k, i in enumerate(kept)})
+                        self.rename(app, {f"file{k + 1}.txt": self.FILES[names[i]]
+                                          for k, i in enumerate(kept)}, self.FILES)
 
 
 class CancelARun(ProgramCase):
