@@ -467,19 +467,28 @@ class AboutWindow(ProgramCase):
 
 class ResizeWhileTyping(ProgramCase):
     def test_keys_go_to_the_focused_box_after_a_resize(self):
-        with self.program({"a": b"a"}) as app:
-            out_before = app.text("txtPathOut")
-            app.focus("txtPathIn")
-            width, height = desktop.extents(app.frame)[2:]
-            app.resize(width - 120, height - 80)
-            app.resize(width + 200, height + 150)
-            app.activate()
-            app.type("XYZ")
-            wait_for(lambda: "XYZ" in app.text("txtPathIn") + app.text("txtPathOut"),
-                     "the typed keys to arrive somewhere")
-            self.assertEqual(app.text("txtPathOut"), out_before)
-            self.assertIn("XYZ", app.text("txtPathIn"))
-            self.assertEqual(app.focused_control(), "txtPathIn")
+        cases = [
+            # how the focus came to the input folder box; what typing makes of its text
+            ("as the program starts", [], lambda folder: folder + "XYZ"),
+            # Tab selects the whole text, and the resize must not lose that either.
+            ("with Tab", ["txtPathOut", "txtPathIn"], lambda folder: "XYZ"),
+        ]
+        for how, tabbed_through, expected in cases:
+            with self.subTest(how), self.program({"a": b"a"}) as app:
+                out_before = app.text("txtPathOut")
+                for key in tabbed_through:
+                    app.focus(key)
+                self.assertEqual(app.focused_control(), "txtPathIn")
+                width, height = desktop.extents(app.frame)[2:]
+                app.resize(width - 120, height - 80)
+                app.resize(width + 200, height + 150)
+                app.activate()
+                app.type("XYZ")
+                wait_for(lambda: "XYZ" in app.text("txtPathIn") + app.text("txtPathOut"),
+                         "the typed keys to arrive somewhere")
+                self.assertEqual(app.text("txtPathOut"), out_before)
+                self.assertEqual(app.text("txtPathIn"), expected(str(app.input)))
+                self.assertEqual(app.focused_control(), "txtPathIn")
 
 
 def main():
