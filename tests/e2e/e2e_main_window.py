@@ -19,7 +19,6 @@ import desktop  # noqa: E402
 from desktop import Program, TIMEOUT, Timeout, wait_for  # noqa: E402
 
 PROGRAM = None  # the executable, from the command line
-SCREEN = None   # the one Desktop of the whole suite
 
 PRESETS = ["%f.%e", "file%n.%e", "%n %f.%e", "%f (%d).%e", "%f (%t).%e"]
 
@@ -492,16 +491,16 @@ class ResizeWhileTyping(ProgramCase):
 
 
 def main():
-    global PROGRAM, SCREEN
+    global PROGRAM
     if len(sys.argv) < 2:
         sys.exit("usage: e2e_main_window.py PROGRAM [unittest options]")
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    SCREEN = desktop.Desktop()
-    SCREEN.start()
+    screen = desktop.Desktop()  # one X server and accessibility bus for all cases
     try:
+        screen.start()
         unittest.main(verbosity=2)
     finally:
-        SCREEN.stop()
+        screen.stop()
 
 
 if __name__ == "__main__":

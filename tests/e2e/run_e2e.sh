@@ -24,4 +24,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # pyatspi warns of its own deprecated calls on every use.
-exec dbus-run-session -- /usr/bin/python3 -W ignore::DeprecationWarning "$here/e2e_main_window.py" "$program" "$@"
+exec dbus-run-session -- \
+    /usr/bin/python3 -W ignore::DeprecationWarning "$here/e2e_main_window.py" "$program" "$@"
