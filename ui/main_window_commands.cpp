@@ -91,6 +91,8 @@ void MainWindow::RefreshInput() {
 
 void MainWindow::ShowCountInCaption() {
     fraIn_->setTitle(QString("Files In (%1)").arg(inModel_.rowCount()));
+    // The frame's accessible name hides its title from a screen reader.
+    fraIn_->setAccessibleDescription(fraIn_->title());
 }
 
 void MainWindow::StartRename() {

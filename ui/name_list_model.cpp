@@ -23,7 +23,9 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
             return DisplayText(names_[row]);
         case Qt::ForegroundRole:
             return problem ? QVariant(QBrush(Qt::red)) : QVariant();
+        // A screen reader reads the mark as the row's description.
         case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
             if (!problem) return {};
             if (check->collides) return tr("Another file gets the same new name");
             return tr("The new name %1").arg(QString::fromStdString(check->unusableReason));
