@@ -6,9 +6,9 @@
 KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
 # with the accessibility bus, the screen reader's Python library, Qt's X11
-# platform and a font with the CJK file names they show.
+# platform, and fonts for the CJK and emoji names they and the widget tests show.
 KESTRIN_E2E_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
-                      fonts-wqy-microhei)
+                      fonts-wqy-microhei fonts-noto-color-emoji)
 
 ensure_packages() {
     local missing=() pkg

@@ -165,6 +165,10 @@ void MainWindow::CreateControls() {
     twips(Named(new QLabel("Num Len", fraNum_), "Label4", tr("Num Len")), 720, 600, 735, 255);
     cboNumLen_ = EditableCombo(fraNum_, "cboNumLen", tr("Num Len"));
     twips(cboNumLen_, 1440, 600, 615, 315);
+    // A screen reader names each numbering box by the label beside it.
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"Label2", txtStart_}, {"Label3", cboStep_}, {"Label4", cboNumLen_}};
+    for (const auto& [label, box] : buddies) fraNum_->findChild<QLabel*>(label)->setBuddy(box);
     command2_ = Named(new QPushButton("Renname", fraFormat_), "Command2", tr("Rename"));
     twips(command2_, 5520, 240, 975, 855);
 

@@ -17,7 +17,6 @@ ProgressWindow::ProgressWindow()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmStatus");
-    setAccessibleName(tr("Progress of the run"));
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");

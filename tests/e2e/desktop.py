@@ -193,7 +193,8 @@ TAB_ORDER = ["txtPathIn", "filesIn", "txtPathOut", "filesOut", "Command1", "txtS
 
 MAIN_TITLE = "KestrinRenamer"
 # The progress window's accessible name; its title says Copying or Moving.
-PROGRESS_NAME = "Progress of the run"
+# A screen reader names the progress window by its title.
+PROGRESS_TITLES = ("Copying files ... ", "Moving files ... ")
 
 
 class Program:
@@ -391,7 +392,11 @@ class Program:
 
     def progress_window(self):
         """The progress window while it shows, else None."""
-        return self.top_level(PROGRESS_NAME)
+        for title in PROGRESS_TITLES:
+            window = self.top_level(title)
+            if window is not None:
+                return window
+        return None
 
     def no_message(self):
         return not any(w.getRoleName() in ("alert", "dialog") and "showing" in states(w)

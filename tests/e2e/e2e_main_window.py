@@ -422,6 +422,7 @@ class CancelARun(ProgramCase):
                 app.press("Command2")
                 window = wait_for(app.progress_window, "the progress window")
                 self.assertTrue(app.x_window(title))
+                self.assertEqual(window.name, title)
                 cancel = next(c for c in desktop.descendants(window)
                               if c.getRoleName() == "push button" and c.name == "Cancel")
                 before = len(os.listdir(app.output))
