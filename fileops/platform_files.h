@@ -48,14 +48,69 @@ struct OperationResult {
 // read.
 std::vector<std::string> ListedFileNames(const std::string& folder);
 
-// The entry at path, or nothing when there is none.
-std::optional<EntryInfo> InspectEntry(const std::string& path);
-
-// The file a path leads to when links are followed, or nothing.
-std::optional<FileIdentity> FollowedIdentity(const std::string& path);
-
 // Whether text names an existing folder.
 bool IsFolder(const std::string& path);
+
+// A folder held open. Every step of a run is taken relative to the folders
+// it holds, so that a folder renamed, or swapped for a link, after it was
+// opened changes nothing outside the folder that was opened.
+class HeldFolder {
+  public:
+    HeldFolder() = default;
+    explicit HeldFolder(int handle) : handle_(handle) {}
+    HeldFolder(HeldFolder&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+    HeldFolder& operator=(HeldFolder&& other) noexcept;
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    ~HeldFolder();
+
+    bool IsOpen() const { return handle_ >= 0; }
+    // The platform's handle (a descriptor on POSIX).
+    int Handle() const { return handle_; }
+
+  private:
+    int handle_ = -1;
+};
+
+// Opens the folder at path (which ends in the separator). Not open when it
+// cannot be; reason then says why.
+HeldFolder OpenFolder(const std::string& path, std::string& reason);
+
+// The identity of a held folder, to tell whether two are one.
+std::optional<FileIdentity> IdentityOf(const HeldFolder& folder);
+
+// How names and files behave on the file system of a folder.
+struct FolderTraits {
+    // "IMG1.JPG" and "img1.jpg" are one name.
+    bool foldsCase = false;
+    // A file keeps its identity for the whole run; where it does not (FAT,
+    // exFAT and other FUSE file systems renumber files, or number each
+    // spelling of a name apart), identities alone cannot tell files apart.
+    bool stableIdentity = true;
+    // Names with \ : ? * " < > |, a control character, or a trailing dot
+    // or space are refused, as on FAT and exFAT.
+    bool restrictedNames = false;
+};
+
+// Finds out the traits of folder's file system: by its kind, and by looking
+// a name of the program's own up in another case.
+FolderTraits ProbeFolder(const HeldFolder& folder);
+
+// A name folded the way a file system that folds case compares names.
+std::string FoldedName(const std::string& name);
+
+// Whether name is one the program gives its temporary files.
+bool IsOwnTemporaryName(const std::string& name);
+
+// Removes the program's temporary files in folder that no running copy of
+// the program is writing: those a killed run left behind.
+void RemoveStaleTemporaries(const HeldFolder& folder);
+
+// The entry name in folder, or nothing when there is none.
+std::optional<EntryInfo> InspectEntry(const HeldFolder& folder, const std::string& name);
+
+// The file that name in folder leads to when links are followed, or nothing.
+std::optional<FileIdentity> FollowedIdentity(const HeldFolder& folder, const std::string& name);
 
 // Per-run memory of which fast copy methods the file systems refused.
 struct CopyMethods {
@@ -63,18 +118,20 @@ struct CopyMethods {
     bool tryCopyRange = true;
 };
 
-// Copies source to folder + name. A new target is created exclusively; an
-// existing one (replacing) is replaced atomically: the data goes to a
-// temporary file in folder, flushed to disk, then renamed over the target.
-// Keeps the modification time and permission bits. On failure the target is
-// as it was and no temporary or partial file is left.
-OperationResult CopyReplacing(const std::string& source, const std::string& folder,
-                              const std::string& name, bool replacing, CopyMethods& methods);
+// Copies name in from to newName in to. Nothing incomplete is ever under
+// newName: a new target is written unnamed (or under a temporary name) and
+// published only when complete, never over a file that appeared meanwhile;
+// an existing one (replacing) is replaced atomically by a complete copy,
+// flushed to disk first. Keeps the modification time and permission bits.
+// On failure the target is as it was and no temporary file is left.
+OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                              const std::string& newName, bool replacing, CopyMethods& methods);
 
-// Moves source to target without ever replacing a file there. Across file
-// systems the data is copied to a new file, flushed, and only then is the
-// source removed; on failure the source stays and no partial target is left.
-OperationResult MoveNoReplace(const std::string& source, const std::string& target,
-                              CopyMethods& methods);
+// Moves name in from to newName in to without ever replacing a file there.
+// Across file systems the data is copied to a new file, flushed and
+// published, and the source is removed only if it is still the file that was
+// copied; on failure the source stays and no partial target is left.
+OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                              const std::string& newName, CopyMethods& methods);
 
 }  // namespace kestrin::platform

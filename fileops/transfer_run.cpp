@@ -1,5 +1,6 @@
 #include "fileops/transfer_run.h"
 
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/file_name_parts.h"
@@ -11,33 +12,57 @@ namespace {
 
 using IdentitySet = std::unordered_set<platform::FileIdentity, platform::FileIdentityHash>;
 
-// One run's state: the folders as taken at the start, the files it must not
-// replace, and what the fast copy methods have shown.
+// Characters FAT and exFAT refuse in a name, besides control characters.
+bool RefusedOnMemoryCards(const std::string& name) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            std::string_view("\\:?*\"<>|").find(c) != std::string_view::npos)
+            return true;
+    }
+    return name.back() == '.' || name.back() == ' ';
+}
+
+// One run's state: both folders, held open from the start so that every
+// step is taken in the folders as they were then; the files it must not
+// replace; and what the fast copy methods have shown.
 class Run {
   public:
     Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists)
-        : input_(WithTrailingSeparator(inputFolder)), output_(WithTrailingSeparator(outputFolder)) {
+        : input_(platform::OpenFolder(WithTrailingSeparator(inputFolder), inputReason_)),
+          output_(platform::OpenFolder(WithTrailingSeparator(outputFolder), outputReason_)) {
+        if (!input_.IsOpen() || !output_.IsOpen()) return;
+        traits_ = platform::ProbeFolder(output_);
+        // Where identities cannot tell files apart, names do, compared as
+        // the output file system compares them.
+        byName_ = traits_.foldsCase || !traits_.stableIdentity;
+        const auto in = platform::IdentityOf(input_);
+        sameFolder_ = in && in == platform::IdentityOf(output_);
+        platform::RemoveStaleTemporaries(output_);
         RememberInputs(lists);
     }
 
     FileOutcome Transfer(TransferMode mode, const std::string& inputName,
                          const std::string& newName) {
+        if (!input_.IsOpen()) return FileOutcome::Failed("input folder: " + inputReason_);
+        if (!output_.IsOpen()) return FileOutcome::Failed("output folder: " + outputReason_);
         if (inputName.empty()) return FileOutcome::Failed("no input file at this position");
         if (const std::string why = UnusableNameReason(inputName); !why.empty()) {
             return FileOutcome::Failed("input name " + why);
         }
-        // An unusable name is never joined to the folder, so nothing can be
+        // An unusable name is never used in the folder, so nothing can be
         // written outside it.
         if (const std::string why = UnusableNameReason(newName); !why.empty()) {
             return FileOutcome::Failed("not a usable file name: new name " + why);
         }
-        const std::string source = input_ + inputName;
-        const std::string target = output_ + newName;
+        if (traits_.restrictedNames && RefusedOnMemoryCards(newName))
+            return FileOutcome::Failed("a name this file system does not allow");
         const platform::OperationResult result =
-            mode == TransferMode::Copy ? Copy(source, target, newName)
-                                       : platform::MoveNoReplace(source, target, methods_);
+            mode == TransferMode::Copy
+                ? Copy(inputName, newName)
+                : platform::MoveNoReplace(input_, inputName, output_, newName, methods_);
         if (!result.ok) return FileOutcome::Failed(result.reason);
         written_.insert(result.written);
+        if (byName_) writtenNames_.insert(platform::FoldedName(newName));
         return FileOutcome::Done();
     }
 
@@ -48,44 +73,53 @@ class Run {
         const std::int64_t count = lists.InputCount();
         inputs_.reserve(static_cast<std::size_t>(count) * 2);
         for (std::int64_t i = 0; i < count; ++i) {
-            const std::string path = input_ + lists.InputName(i);
-            const auto entry = platform::InspectEntry(path);
+            const std::string name = lists.InputName(i);
+            if (byName_ && sameFolder_) inputNames_.insert(platform::FoldedName(name));
+            const auto entry = platform::InspectEntry(input_, name);
             if (!entry) continue;
             inputs_.insert(entry->identity);
             if (entry->isLink) {
-                if (const auto followed = platform::FollowedIdentity(path))
+                if (const auto followed = platform::FollowedIdentity(input_, name))
                     inputs_.insert(*followed);
             }
         }
     }
 
-    platform::OperationResult Copy(const std::string& source, const std::string& target,
-                                   const std::string& newName) {
+    platform::OperationResult Copy(const std::string& inputName, const std::string& newName) {
         // What the source is decides first: a pipe, socket or device node is
         // refused for what it is, whatever stands at the target.
-        if (const auto from = platform::InspectEntry(source); from && from->isSpecial) {
+        if (const auto from = platform::InspectEntry(input_, inputName); from && from->isSpecial) {
             return {false, "not a plain file", {}};
         }
-        const auto existing = platform::InspectEntry(target);
+        const std::string folded = byName_ ? platform::FoldedName(newName) : std::string();
+        const auto existing = platform::InspectEntry(output_, newName);
         if (existing) {
             if (existing->isFolder) return {false, "a folder of that name exists", {}};
             // Not replaced: such an entry is not a file's data, and may be in use.
-            if (existing->isSpecial)
+            if (existing->isSpecial) {
                 return {false, "a pipe, socket or device of that name exists", {}};
-            if (inputs_.contains(existing->identity)) {
+            }
+            if (inputs_.contains(existing->identity) || inputNames_.contains(folded)) {
                 return {false, "would replace one of the input files", {}};
             }
-            if (written_.contains(existing->identity)) {
+            if (written_.contains(existing->identity) || writtenNames_.contains(folded)) {
                 return {false, "would replace a file written earlier in this run", {}};
             }
         }
-        return platform::CopyReplacing(source, output_, newName, existing.has_value(), methods_);
+        return platform::CopyReplacing(input_, inputName, output_, newName, existing.has_value(),
+                                       methods_);
     }
 
-    const std::string input_;
-    const std::string output_;
+    std::string inputReason_, outputReason_;
+    const platform::HeldFolder input_;
+    const platform::HeldFolder output_;
+    platform::FolderTraits traits_;
+    bool byName_ = false;
+    bool sameFolder_ = false;
     IdentitySet inputs_;
     IdentitySet written_;
+    std::unordered_set<std::string> inputNames_;    // folded, when names must tell
+    std::unordered_set<std::string> writtenNames_;  // folded, when names must tell
     platform::CopyMethods methods_;
 };
 

@@ -1,56 +1,49 @@
-// Copy mode on POSIX: a temporary file renamed over the target.
+// Copy mode on POSIX: the copy is written where no one sees it, and put
+// under its name only when complete.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/posix_support.h"
+#include "fileops/posix/temporary_files.h"
 
 namespace kestrin::platform {
 
 using posix::Failed;
 using posix::FileDescriptor;
 
-OperationResult CopyReplacing(const std::string& source, const std::string& folder,
-                              const std::string& name, bool replacing, CopyMethods& methods) {
+OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                              const std::string& newName, bool replacing, CopyMethods& methods) {
     // Only plain files are opened: opening a device node can act on the
     // device. Non-blocking all the same, so that a pipe put there since
     // cannot hang the run.
     struct stat entryStat;
-    if (::stat(source.c_str(), &entryStat) != 0) return Failed(errno);
+    if (::fstatat(from.Handle(), name.c_str(), &entryStat, 0) != 0) return Failed(errno);
     if (!S_ISREG(entryStat.st_mode)) return Failed("not a plain file");
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor in(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.Get() < 0) return Failed(errno);
     struct stat sourceStat;
     if (::fstat(in.Get(), &sourceStat) != 0) return Failed(errno);
     if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
 
-    // A new target is created exclusively under its own name, so nothing of
-    // anyone else's can be touched. An existing one is replaced only by a
-    // complete copy: the data goes to a temporary file renamed over it.
-    const std::string target = folder + name;
-    std::string temporary;
-    FileDescriptor out(replacing
-                           ? posix::CreateTemporaryIn(folder, temporary)
-                           : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (out.Get() < 0) return Failed(errno);
-    const std::string& written = replacing ? temporary : target;
-
+    // A replacement needs a name to be renamed over the old file; a new file
+    // may be unnamed until it is linked under its name.
+    posix::UnpublishedFile out(to.Handle(), !replacing);
+    if (out.Get() < 0) return Failed(out.Error());
     int error = posix::CopyData(in.Get(), out.Get(), sourceStat.st_size, methods);
     if (error == 0) error = posix::CopyAttributes(out.Get(), sourceStat);
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (error == 0 && replacing && ::fsync(out.Get()) != 0) error = errno;
     struct stat writtenStat;
     if (error == 0 && ::fstat(out.Get(), &writtenStat) != 0) error = errno;
-    if (const int closeError = out.Close(); error == 0) error = closeError;
-    if (error == 0 && replacing && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(written.c_str());
-        return Failed(error);
-    }
+    if (error == 0)
+        error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
+    if (error != 0) return Failed(error);
+    out.Close();
     return OperationResult{true, {}, posix::IdentityOf(writtenStat)};
 }
 

@@ -46,26 +46,13 @@ std::vector<std::string> ListedFileNames(const std::string& folder) {
     if (!dir) return names;
     // A failed read ends the listing like its true end; the names so far stay.
     while (const struct dirent* entry = ::readdir(dir.get())) {
-        if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry)) continue;
+        // The program's own temporary files are no one's data.
+        if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry) ||
+            IsOwnTemporaryName(entry->d_name))
+            continue;
         names.emplace_back(entry->d_name);
     }
     return names;
-}
-
-std::optional<EntryInfo> InspectEntry(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-    struct stat followed = st;
-    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &followed) != 0) followed = st;
-    const bool special =
-        !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode) && !S_ISLNK(followed.st_mode);
-    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode), special};
-}
-
-std::optional<FileIdentity> FollowedIdentity(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return posix::IdentityOf(st);
 }
 
 bool IsFolder(const std::string& path) {

@@ -4,10 +4,8 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 namespace kestrin::platform::posix {
 
@@ -118,27 +116,21 @@ int CopyData(int in, int out, off_t size, CopyMethods& methods) {
 }
 
 int CopyAttributes(int out, const struct stat& source) {
-    if (::fchmod(out, source.st_mode & 0777) != 0) return errno;
+    const auto kept = [](int result) {
+        return result == 0 || errno == ENOSYS || errno == EPERM || errno == EOPNOTSUPP;
+    };
+    if (!kept(::fchmod(out, source.st_mode & 0777))) return errno;
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    if (::futimens(out, times) != 0) return errno;
+    if (!kept(::futimens(out, times))) return errno;
     return 0;
 }
 
-int CreateTemporaryIn(const std::string& folder, std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    static const std::string prefix = [] {
-        char text[48];
-        std::snprintf(text, sizeof text, ".kestrin-%d-%08x-", static_cast<int>(::getpid()),
-                      std::random_device{}());
-        return std::string(text);
-    }();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder + prefix + std::to_string(counter.fetch_add(1)) + ".part";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
+bool SameUnchanged(const struct stat& a, const struct stat& b) {
+    const auto same = [](const struct timespec& x, const struct timespec& y) {
+        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+    };
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           same(a.st_mtim, b.st_mtim) && same(a.st_ctim, b.st_ctim);
 }
 
 }  // namespace kestrin::platform::posix

@@ -25,6 +25,11 @@ class FileDescriptor {
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
     int Get() const { return fd_; }
+    // Closes the descriptor held and holds fd instead.
+    void Reset(int fd) {
+        Close();
+        fd_ = fd;
+    }
     // Closes now; returns the errno of a failed close, or 0.
     int Close();
 
@@ -36,10 +41,12 @@ class FileDescriptor {
 // end) to out. Returns 0 or the errno of the failure.
 int CopyData(int in, int out, off_t size, CopyMethods& methods);
 
-// Gives out the permission bits and times of the source.
+// Gives out the permission bits and times of the source. A file system that
+// keeps neither (FAT answers ENOSYS or EPERM) does not fail the file: its data
+// is complete, as with cp.
 int CopyAttributes(int out, const struct stat& source);
 
-// Opens a new file beside the target in folder with a unique hidden name.
-int CreateTemporaryIn(const std::string& folder, std::string& path);
+// Whether two looks at a file saw the same file, unchanged.
+bool SameUnchanged(const struct stat& a, const struct stat& b);
 
 }  // namespace kestrin::platform::posix

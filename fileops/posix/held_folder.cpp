@@ -1,0 +1,163 @@
+// Folders held open for a run, what their file systems do with names and
+// identities, and looking at single entries relative to them.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <locale.h>
+#include <cerrno>
+#include <cwctype>
+
+#include "fileops/platform_files.h"
+#include "fileops/posix/posix_support.h"
+#include "fileops/posix/temporary_files.h"
+
+namespace kestrin::platform {
+namespace {
+
+// File system kinds, as fstatfs names them.
+constexpr long kMsdosMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011BAB0;
+constexpr long kFuseMagic = 0x65735546;
+constexpr long kNtfsMagic = 0x5346544e;
+constexpr long kCifsMagic = 0xFF534D42;
+constexpr long kSmb2Magic = 0xFE534D42;
+constexpr long kVboxsfMagic = 0x786f4256;
+
+std::optional<EntryInfo> EntryFrom(int folder, const std::string& name, const struct stat& st) {
+    struct stat followed = st;
+    if (S_ISLNK(st.st_mode) && ::fstatat(folder, name.c_str(), &followed, 0) != 0) followed = st;
+    const bool special =
+        !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode) && !S_ISLNK(followed.st_mode);
+    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode), special};
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0) ::close(handle_);
+        handle_ = other.handle_;
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+HeldFolder::~HeldFolder() {
+    if (handle_ >= 0) ::close(handle_);
+}
+
+HeldFolder OpenFolder(const std::string& path, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) reason = posix::ReasonFor(errno == ENOTDIR ? ENOENT : errno);
+    return HeldFolder(fd);
+}
+
+std::optional<FileIdentity> IdentityOf(const HeldFolder& folder) {
+    struct stat st;
+    if (::fstat(folder.Handle(), &st) != 0) return std::nullopt;
+    return posix::IdentityOf(st);
+}
+
+FolderTraits ProbeFolder(const HeldFolder& folder) {
+    FolderTraits traits;
+    struct statfs fs;
+    if (::fstatfs(folder.Handle(), &fs) == 0) {
+        const long kind = static_cast<long>(fs.f_type);
+        const bool fat = kind == kMsdosMagic || kind == kExfatMagic;
+        traits.foldsCase = fat || kind == kNtfsMagic || kind == kCifsMagic || kind == kSmb2Magic ||
+                           kind == kVboxsfMagic;
+        traits.stableIdentity = !fat && kind != kFuseMagic && kind != kNtfsMagic &&
+                                kind != kCifsMagic && kind != kSmb2Magic && kind != kVboxsfMagic;
+        traits.restrictedNames = fat;
+        if (kind == kFuseMagic) traits.restrictedNames = true;  // until the probe says otherwise
+    }
+    // Ask the file system itself: a name of the program's own, looked up in
+    // capitals. A folder that cannot be written keeps what its kind says.
+    std::string name;
+    const int fd = posix::CreateOwnTemporary(folder.Handle(), name);
+    if (fd >= 0) {
+        struct stat st;
+        traits.foldsCase =
+            ::fstatat(folder.Handle(), UpperAscii(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        ::unlinkat(folder.Handle(), name.c_str(), 0);
+        ::close(fd);
+        // A FUSE file system that tells cases apart is no memory card's.
+        struct statfs kind;
+        if (::fstatfs(folder.Handle(), &kind) == 0 && static_cast<long>(kind.f_type) == kFuseMagic)
+            traits.restrictedNames = traits.foldsCase;
+    }
+    return traits;
+}
+
+std::string FoldedName(const std::string& name) {
+    // Letters folded as Unicode folds them (what FAT and exFAT do for the
+    // letters they know); bytes that are not UTF-8 stay as they are.
+    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    std::string folded;
+    folded.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x80) {
+            folded += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            ++i;
+            continue;
+        }
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+        char32_t code = length == 4 ? byte & 0x07 : length == 3 ? byte & 0x0F : byte & 0x1F;
+        bool valid = length > 0 && i + length <= name.size() && utf8;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(name[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            folded += name[i++];
+            continue;
+        }
+        const auto lower = static_cast<char32_t>(::towlower_l(static_cast<wint_t>(code), utf8));
+        // Written back in as many bytes as it came in, or left as it was.
+        const std::size_t need = lower < 0x80 ? 1 : lower < 0x800 ? 2 : lower < 0x10000 ? 3 : 4;
+        if (need != length) {
+            folded.append(name, i, length);
+        } else if (length == 2) {
+            folded += static_cast<char>(0xC0 | (lower >> 6));
+            folded += static_cast<char>(0x80 | (lower & 0x3F));
+        } else if (length == 3) {
+            folded += static_cast<char>(0xE0 | (lower >> 12));
+            folded += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
+            folded += static_cast<char>(0x80 | (lower & 0x3F));
+        } else {
+            folded += static_cast<char>(0xF0 | (lower >> 18));
+            folded += static_cast<char>(0x80 | ((lower >> 12) & 0x3F));
+            folded += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
+            folded += static_cast<char>(0x80 | (lower & 0x3F));
+        }
+        i += length;
+    }
+    return folded;
+}
+
+std::optional<EntryInfo> InspectEntry(const HeldFolder& folder, const std::string& name) {
+    struct stat st;
+    if (::fstatat(folder.Handle(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return EntryFrom(folder.Handle(), name, st);
+}
+
+std::optional<FileIdentity> FollowedIdentity(const HeldFolder& folder, const std::string& name) {
+    struct stat st;
+    if (::fstatat(folder.Handle(), name.c_str(), &st, 0) != 0) return std::nullopt;
+    return posix::IdentityOf(st);
+}
+
+}  // namespace kestrin::platform

@@ -1,0 +1,55 @@
+#pragma once
+// The program's own temporary files, and how a finished file is put under
+// its name.
+
+#include <string>
+
+#include "fileops/posix/posix_support.h"
+
+namespace kestrin::platform::posix {
+
+// Creates a new file in folder under a temporary name of the program's own
+// (hidden and recognisable), locked for as long as it is open, so that no
+// other run takes it for one a killed run left. Returns the descriptor, or
+// -1 with errno set.
+int CreateOwnTemporary(int folder, std::string& name);
+
+// Renames from in fromFolder to to in toFolder, never replacing what is
+// there (EEXIST). Where the file system has no such rename, a hard link and
+// an unlink do it; where it has neither (FAT, exFAT), the name is looked up
+// first, in the file system's own way of comparing names. 0 or an errno.
+int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to);
+
+// A file being written into a folder, not yet under its final name:
+// unnamed where the file system can hold such a file, otherwise under a
+// temporary name of the program's own. What is not published is removed, so
+// nothing incomplete ever stands under a final name.
+class UnpublishedFile {
+  public:
+    // unnamed: an unnamed file may be used (not for a replacement, which
+    // needs a name to rename over the old file).
+    UnpublishedFile(int folder, bool unnamed);
+    UnpublishedFile(const UnpublishedFile&) = delete;
+    UnpublishedFile& operator=(const UnpublishedFile&) = delete;
+    ~UnpublishedFile();
+
+    // The descriptor, or -1 when the file could not be made (Error says why).
+    int Get() const { return fd_.Get(); }
+    int Error() const { return error_; }
+
+    // Puts the file under name, never over anything there (EEXIST).
+    int PublishNoReplace(const std::string& name);
+    // Puts the file under name, atomically replacing what is there.
+    int PublishReplacing(const std::string& name);
+    // Closes it: 0 or the errno of a failed close.
+    int Close() { return fd_.Close(); }
+
+  private:
+    int folder_;
+    FileDescriptor fd_;
+    std::string name_;  // empty for an unnamed file
+    int error_ = 0;
+    bool published_ = false;
+};
+
+}  // namespace kestrin::platform::posix
