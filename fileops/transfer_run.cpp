@@ -62,11 +62,16 @@ class Run {
                 : platform::MoveNoReplace(input_, inputName, output_, newName, methods_);
         if (!result.ok) return FileOutcome::Failed(result.reason);
         written_.insert(result.written);
-        if (byName_) writtenNames_.insert(platform::FoldedName(newName));
+        if (byName_) writtenNames_.insert(NameKey(newName));
         return FileOutcome::Done();
     }
 
   private:
+    // A name as the output file system compares names.
+    std::string NameKey(const std::string& name) const {
+        return traits_.foldsCase ? platform::FoldedName(name) : name;
+    }
+
     // The listed input files, as entries and as the files their links lead
     // to: copying in place must not destroy an input before it is read.
     void RememberInputs(const TransferLists& lists) {
@@ -74,7 +79,7 @@ class Run {
         inputs_.reserve(static_cast<std::size_t>(count) * 2);
         for (std::int64_t i = 0; i < count; ++i) {
             const std::string name = lists.InputName(i);
-            if (byName_ && sameFolder_) inputNames_.insert(platform::FoldedName(name));
+            if (byName_ && sameFolder_) inputNames_.insert(NameKey(name));
             const auto entry = platform::InspectEntry(input_, name);
             if (!entry) continue;
             inputs_.insert(entry->identity);
@@ -91,7 +96,7 @@ class Run {
         if (const auto from = platform::InspectEntry(input_, inputName); from && from->isSpecial) {
             return {false, "not a plain file", {}};
         }
-        const std::string folded = byName_ ? platform::FoldedName(newName) : std::string();
+        const std::string key = byName_ ? NameKey(newName) : std::string();
         const auto existing = platform::InspectEntry(output_, newName);
         if (existing) {
             if (existing->isFolder) return {false, "a folder of that name exists", {}};
@@ -99,10 +104,10 @@ class Run {
             if (existing->isSpecial) {
                 return {false, "a pipe, socket or device of that name exists", {}};
             }
-            if (inputs_.contains(existing->identity) || inputNames_.contains(folded)) {
+            if (inputs_.contains(existing->identity) || inputNames_.contains(key)) {
                 return {false, "would replace one of the input files", {}};
             }
-            if (written_.contains(existing->identity) || writtenNames_.contains(folded)) {
+            if (written_.contains(existing->identity) || writtenNames_.contains(key)) {
                 return {false, "would replace a file written earlier in this run", {}};
             }
         }
@@ -118,8 +123,8 @@ class Run {
     bool sameFolder_ = false;
     IdentitySet inputs_;
     IdentitySet written_;
-    std::unordered_set<std::string> inputNames_;    // folded, when names must tell
-    std::unordered_set<std::string> writtenNames_;  // folded, when names must tell
+    std::unordered_set<std::string> inputNames_;    // NameKey, when names must tell
+    std::unordered_set<std::string> writtenNames_;  // NameKey, when names must tell
     platform::CopyMethods methods_;
 };
 
