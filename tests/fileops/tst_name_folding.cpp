@@ -1,0 +1,42 @@
+// Names folded as a case-folding file system (FAT, exFAT) compares them: the
+// run refuses a new name that folds to an input's or to one written before.
+
+#include <QTest>
+
+#include "fileops/platform_files.h"
+
+using namespace kestrin;
+
+class NameFoldingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void foldsAsCardsCompare_data();
+    void foldsAsCardsCompare();
+};
+
+void NameFoldingTest::foldsAsCardsCompare_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("folded");
+    QTest::newRow("ASCII") << QByteArray("IMG2.JPG") << QByteArray("img2.jpg");
+    QTest::newRow("Latin letters with marks")
+        << QByteArray("\xc3\x89T\xc3\x89.TXT") << QByteArray("\xc3\xa9t\xc3\xa9.txt");  // ÉTÉ
+    QTest::newRow("Greek") << QByteArray("\xce\xa3\xce\x91") << QByteArray("\xcf\x83\xce\xb1");
+    QTest::newRow("CJK has no case")
+        << QByteArray("\xe5\x86\x99.JPG") << QByteArray("\xe5\x86\x99.jpg");
+    QTest::newRow("bytes that are not UTF-8 stay") << QByteArray(
+                                                          "\xff\xfe"
+                                                          "A")
+                                                   << QByteArray(
+                                                          "\xff\xfe"
+                                                          "a");
+    QTest::newRow("a cut sequence stays") << QByteArray("A\xc3") << QByteArray("a\xc3");
+}
+
+void NameFoldingTest::foldsAsCardsCompare() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, folded);
+    QCOMPARE(QByteArray::fromStdString(platform::FoldedName(name.toStdString())), folded);
+}
+
+QTEST_APPLESS_MAIN(NameFoldingTest)
+#include "tst_name_folding.moc"
