@@ -28,13 +28,16 @@ struct OutsideChange {
     std::function<void(Snapshot&)> apply;
 };
 
-// Records the reports of a run; optional hooks run in the pump.
+// Records the reports of a run; optional hooks run at its start and in the pump.
 struct RecordingSink : TransferProgress {
     const TransferLists* lists = nullptr;
     std::vector<ReportedFile> files;
+    std::function<void()> onStarted;
     std::function<void(std::size_t done)> onPump;
 
-    void RunStarted(TransferMode) override {}
+    void RunStarted(TransferMode) override {
+        if (onStarted) onStarted();
+    }
     void FileDone(const std::string& in, const std::string& out, std::int64_t, std::int64_t,
                   const FileOutcome& outcome) override {
         files.push_back({in, out, lists->Mode(), outcome});
@@ -58,17 +61,43 @@ struct PlainLists : TransferLists {
     TransferMode Mode() const override { return mode; }
 };
 
+// How the output folder's file system compares names.
+enum class NameCase {
+    Exact,
+    // FAT and exFAT: "IMG2.JPG" is the entry "img2.jpg", and which of the two
+    // spellings a replaced entry keeps is the file system's choice. Names
+    // below the output folder are then compared with ASCII letters folded,
+    // which is all the names of these tests need.
+    Folded,
+};
+
 // inFolder and outFolder are relative to the snapshots' root ("" for the root).
 // Returns what is wrong, or the empty text.
-inline std::string CheckRun(const Snapshot& before, const Snapshot& after,
+inline std::string CheckRun(const Snapshot& before, const Snapshot& afterAsTaken,
                             const std::vector<ReportedFile>& files, const std::string& inFolder,
                             const std::string& outFolder,
-                            const std::vector<OutsideChange>& changes = {}) {
-    auto join = [](const std::string& folder, const std::string& name) {
-        return folder.empty() ? name : folder + "/" + name;
+                            const std::vector<OutsideChange>& changes = {},
+                            NameCase outputCase = NameCase::Exact) {
+    auto fold = [&](std::string path) {
+        const std::string prefix = outFolder.empty() ? std::string() : outFolder + "/";
+        if (outputCase == NameCase::Folded && path.starts_with(prefix)) {
+            for (std::size_t i = prefix.size(); i < path.size(); ++i) {
+                if (path[i] >= 'A' && path[i] <= 'Z') path[i] = char(path[i] - 'A' + 'a');
+            }
+        }
+        return path;
+    };
+    auto folded = [&](const Snapshot& snapshot) {
+        Snapshot result;
+        for (const auto& [path, entry] : snapshot) result[fold(path)] = entry;
+        return result;
+    };
+    auto join = [&](const std::string& folder, const std::string& name) {
+        return fold(folder.empty() ? name : folder + "/" + name);
     };
     std::ostringstream problems;
-    Snapshot expected = before;
+    Snapshot expected = folded(before);
+    const Snapshot after = folded(afterAsTaken);
     for (std::size_t k = 0; k < files.size(); ++k) {
         const ReportedFile& f = files[k];
         if (f.outcome.done) {

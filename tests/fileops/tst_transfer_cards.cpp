@@ -1,0 +1,152 @@
+// Runs onto FAT and exFAT, the file systems of memory cards and USB sticks,
+// made for each row in an image file and mounted. They fold letter case, so
+// "IMG2.JPG" is the file "img2.jpg"; under FUSE they give one file another
+// inode number for each spelling it is looked up by; and they forbid some
+// characters in names. Each run is checked against the promise of a run
+// (tests/support/transfer_invariant.h).
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fileops/folder_listing.h"
+#include "tests/support/card_mount.h"
+#include "tests/support/file_fixture.h"
+#include "tests/support/transfer_invariant.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+std::string Pattern(std::size_t size, char seed) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251);
+    return data;
+}
+
+}  // namespace
+
+class TransferCardsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void runOntoCard_data();
+    void runOntoCard();
+};
+
+void TransferCardsTest::runOntoCard_data() {
+    QTest::addColumn<bool>("exfat");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("inPlace");  // input folder = output folder, on the card
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QStringList>("reasons");  // per file: "ok" or a part of the reason
+    const QStringList forbidden = {"does not allow", "does not allow", "does not allow",
+                                   "does not allow", "ok"};
+    const QStringList okAll = {"ok", "ok", "ok"};
+    for (const bool exfat : {true, false}) {
+        const std::string fsName = exfat ? "exFAT" : "FAT";
+        auto row = [&](const std::string& name) -> QTestData& {
+            return QTest::newRow((fsName + ": " + name).c_str()) << exfat;
+        };
+        row("renumbering photos in place, copy")
+            << "photos" << true << false << QStringList{"input files", "ok"};
+        row("names differing in case only, copy onto the card")
+            << "caseTwins" << false << false << QStringList{"ok", "written earlier"};
+        row("forbidden names, copy onto the card") << "forbidden" << false << false << forbidden;
+        row("forbidden names, move onto the card") << "forbidden" << false << true << forbidden;
+        row("forbidden names, copy in place") << "forbidden" << true << false << forbidden;
+        row("forbidden names, move in place") << "forbidden" << true << true << forbidden;
+        row("plain files, copy onto the card") << "plain" << false << false << okAll;
+        row("plain files, move onto the card") << "plain" << false << true << okAll;
+        row("plain files, copy in place") << "plain" << true << false << okAll;
+        row("plain files, move in place") << "plain" << true << true << okAll;
+    }
+}
+
+void TransferCardsTest::runOntoCard() {
+    QFETCH(bool, exfat);
+    QFETCH(QString, scenario);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, move);
+    QFETCH(QStringList, reasons);
+
+    QTemporaryDir base;
+    const std::string root = base.path().toStdString() + "/tree";
+    const fs::path disk = root + "/in";
+    const fs::path card = root + "/card";
+    fs::create_directories(disk);
+    CardMount mount(exfat ? CardFormat::ExFat : CardFormat::Fat,
+                    base.path().toStdString() + "/card.img", card);
+    if (!mount.Mounted()) {
+        const std::string message =
+            std::string(exfat ? "exFAT" : "FAT") + " card not mounted: " + mount.Problem();
+        if (mount.Unavailable()) QSKIP(message.c_str());
+        QFAIL(message.c_str());
+    }
+    const fs::path in = inPlace ? card : disk;
+
+    PlainLists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    auto add = [&](const std::string& name, const std::string& content,
+                   const std::string& newName) {
+        WriteFile(in / name, content);
+        lists.inputs.push_back(name);
+        lists.newNames.push_back(newName);
+    };
+    if (scenario == "photos") {
+        // What IMG%N.JPG numbered from 2 makes of them: the first new name
+        // is the second photo's own entry.
+        WriteFile(in / "img1.jpg", "photo one");
+        WriteFile(in / "img2.jpg", "photo two");
+        lists.inputs = ListFolderFiles(in.string());
+        lists.newNames = {"IMG2.JPG", "IMG3.JPG"};
+        QCOMPARE(lists.inputs, (std::vector<std::string>{"img1.jpg", "img2.jpg"}));
+    } else if (scenario == "caseTwins") {
+        add("readme.txt", "first", "readme.txt");
+        add("README.TXT", "second", "README.TXT");
+    } else if (scenario == "forbidden") {
+        add("a", "a", "10:30.txt");
+        add("b", "b", "why?.txt");
+        add("c", "c", "trailing.");
+        add("d", "d", "trailing ");
+        add("e", "e", "fine.txt");
+    } else {
+        add("a.txt", "alpha", "A-1.txt");
+        add("b.txt", Pattern(64 * 1024, 'b'), "B-2.txt");
+        add("c.bin", Pattern(1024 * 1024, 'c'), "C-3.bin");
+    }
+
+    RecordingSink sink;
+    sink.lists = &lists;
+    const Snapshot before = TakeSnapshot(root);
+    bool running = false;
+    RunTransfer(in.string(), card.string(), lists, sink, running);
+    const Snapshot after = TakeSnapshot(root);
+
+    QCOMPARE(int(sink.files.size()), reasons.size());
+    std::string wrong;
+    for (int i = 0; i < reasons.size(); ++i) {
+        const ReportedFile& file = sink.files[std::size_t(i)];
+        const bool expected =
+            reasons[i] == "ok"
+                ? file.outcome.done
+                : !file.outcome.done &&
+                      QString::fromStdString(file.outcome.reason).contains(reasons[i]);
+        if (!expected) {
+            wrong += file.inputName + " -> " + file.newName + ": " +
+                     (file.outcome.done ? "done" : file.outcome.reason) + " (wanted " +
+                     reasons[i].toStdString() + ")\n";
+        }
+    }
+    QVERIFY2(wrong.empty(), wrong.c_str());
+    if (scenario == "photos") QCOMPARE(ReadFile(card / "img2.jpg"), std::string("photo two"));
+    if (scenario == "caseTwins") {
+        QCOMPARE(EntryNames(card).size(), std::size_t(1));
+        QCOMPARE(ReadFile(card / "readme.txt"), std::string("first"));
+    }
+    const std::string problems =
+        CheckRun(before, after, sink.files, inPlace ? "card" : "in", "card", {}, NameCase::Folded);
+    QVERIFY2(problems.empty(), problems.c_str());
+}
+
+QTEST_APPLESS_MAIN(TransferCardsTest)
+#include "tst_transfer_cards.moc"

@@ -1,0 +1,151 @@
+#pragma once
+// A FAT or exFAT file system, as on memory cards and USB sticks, made in an
+// image file for one test and mounted at a folder; unmounted again at the
+// end, whatever the test did. The kernel's driver is tried first; without
+// it the image is mounted through FUSE, where inode numbers are not stable
+// either: one file looked up under two spellings gets two numbers.
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+
+namespace kestrin::testing {
+
+enum class CardFormat { Fat, ExFat };
+
+class CardMount {
+  public:
+    CardMount(CardFormat format, const std::string& image, const std::string& mountPoint)
+        : format_(format), image_(image), mountPoint_(mountPoint) {
+        std::filesystem::create_directories(mountPoint);
+        Mount();
+    }
+    CardMount(const CardMount&) = delete;
+    CardMount& operator=(const CardMount&) = delete;
+    ~CardMount() { Unmount(); }
+
+    bool Mounted() const { return how_ != How::None; }
+    // Why it is not mounted.
+    const std::string& Problem() const { return problem_; }
+    // Whether that is because a tool or /dev/fuse is missing here (a reason
+    // to skip), not because a tool failed (a reason to fail).
+    bool Unavailable() const { return unavailable_; }
+    // "kernel" or "FUSE", for messages.
+    const char* Driver() const { return how_ == How::Kernel ? "kernel" : "FUSE"; }
+
+    void Unmount() {
+        switch (how_) {
+            case How::None:
+                return;
+            case How::Kernel:
+                if (Run("umount", {Q(mountPoint_)}) != 0) Run("umount", {"-l", Q(mountPoint_)});
+                break;
+            case How::FuseLoop:
+                if (Run("umount", {Q(mountPoint_)}) != 0) Run("umount", {"-l", Q(mountPoint_)});
+                Run("losetup", {"-d", Q(loopDevice_)});
+                break;
+            case How::Fuse:
+                if (Run("fusermount", {"-u", Q(mountPoint_)}) != 0)
+                    Run("fusermount", {"-u", "-z", Q(mountPoint_)});
+                break;
+        }
+        how_ = How::None;
+    }
+
+  private:
+    enum class How { None, Kernel, FuseLoop, Fuse };
+
+    static QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+    static QString Find(const QString& tool) {
+        QString path = QStandardPaths::findExecutable(tool);
+        if (path.isEmpty()) {
+            path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+        }
+        return path;
+    }
+
+    // Runs a tool to its end; its exit code, or -1 when it is missing or crashed.
+    int Run(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
+        const QString path = Find(tool);
+        if (path.isEmpty()) return -1;
+        QProcess process;
+        process.start(path, arguments);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        const QString text = QString::fromLocal8Bit(process.readAllStandardOutput()) +
+                             QString::fromLocal8Bit(process.readAllStandardError());
+        if (output) *output = text.trimmed();
+        if (process.exitStatus() != QProcess::NormalExit) return -1;
+        if (process.exitCode() != 0) lastError_ = (tool + ": " + text.trimmed()).toStdString();
+        return process.exitCode();
+    }
+
+    bool Missing(const std::initializer_list<const char*> tools) {
+        for (const char* tool : tools) {
+            if (Find(tool).isEmpty()) {
+                problem_ = std::string(tool) + " is not installed";
+                unavailable_ = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Mount() {
+        const bool exfat = format_ == CardFormat::ExFat;
+        const char* mkfs = exfat ? "mkfs.exfat" : "mkfs.vfat";
+        if (Missing({"truncate", mkfs, "mount"})) return;
+        if (Run("truncate", {"-s", "64M", Q(image_)}) != 0 || Run(mkfs, {Q(image_)}) != 0) {
+            problem_ = "could not make the image: " + lastError_;
+            return;
+        }
+        if (Run("mount",
+                {"-t", exfat ? "exfat" : "vfat", "-o", "loop", Q(image_), Q(mountPoint_)}) == 0) {
+            how_ = How::Kernel;
+            return;
+        }
+        if (!std::filesystem::exists("/dev/fuse")) {
+            problem_ = "no kernel driver for the file system and no /dev/fuse";
+            unavailable_ = true;
+            return;
+        }
+        if (exfat) {
+            if (Missing({"losetup", "mount.exfat-fuse"})) return;
+            QString device;
+            if (Run("losetup", {"-f", "--show", Q(image_)}, &device) != 0 || device.isEmpty()) {
+                problem_ = "no loop device for the image: " + lastError_;
+                return;
+            }
+            loopDevice_ = device.toStdString();
+            if (Run("mount.exfat-fuse", {device, Q(mountPoint_)}) != 0) {
+                problem_ = "mount.exfat-fuse failed: " + lastError_;
+                Run("losetup", {"-d", device});
+                return;
+            }
+            how_ = How::FuseLoop;
+        } else {
+            if (Missing({"fusefat", "fusermount"})) return;
+            if (Run("fusefat", {"-o", "rw+", Q(image_), Q(mountPoint_)}) != 0) {
+                problem_ = "fusefat failed: " + lastError_;
+                return;
+            }
+            how_ = How::Fuse;
+        }
+    }
+
+    const CardFormat format_;
+    const std::string image_, mountPoint_;
+    std::string loopDevice_;
+    How how_ = How::None;
+    std::string problem_, lastError_;
+    bool unavailable_ = false;
+};
+
+}  // namespace kestrin::testing
