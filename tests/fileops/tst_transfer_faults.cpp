@@ -1,13 +1,17 @@
 // Real runs under faults and odd names, each checked against the promise of
 // a run (tests/support/transfer_invariant.h).
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -30,6 +34,34 @@ struct TmpfsMount {
 };
 
 const std::string k255(255, 'n');
+
+// The snapshot as it is with folder from renamed to to.
+Snapshot Renamed(const Snapshot& snapshot, const std::string& from, const std::string& to) {
+    Snapshot renamed;
+    for (const auto& [path, entry] : snapshot) {
+        if (path == from || path.starts_with(from + "/")) {
+            renamed[to + path.substr(from.size())] = entry;
+        } else {
+            renamed[path] = entry;
+        }
+    }
+    return renamed;
+}
+
+// A process id no process has now.
+pid_t DeadProcessId() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+struct LockedFile {
+    int fd = -1;
+    ~LockedFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 }  // namespace
 
@@ -82,6 +114,16 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
         << "targetPipe" << false << QStringList{"ok", "pipe, socket or device", "ok"};
     QTest::newRow("target is a pipe, move")
         << "targetPipe" << true << QStringList{"ok", "exists", "ok"};
+    // Between two files the folder the run was given is renamed away and a
+    // link to another folder put in its place: the run goes on in the folder
+    // it started in, and the other folder is neither read nor written.
+    QTest::newRow("output folder swapped for a link, copy") << "outputSwapped" << false << okAll;
+    QTest::newRow("output folder swapped for a link, move") << "outputSwapped" << true << okAll;
+    QTest::newRow("input folder swapped for a link, copy") << "inputSwapped" << false << okAll;
+    QTest::newRow("input folder swapped for a link, move") << "inputSwapped" << true << okAll;
+    // A temporary file left by a run that died is removed; one that a live
+    // run holds locked is not.
+    QTest::newRow("temporary files in the output folder") << "temporaries" << false << okAll;
     const QStringList edges = {"ok", "longer than 255", "ok", "ok", "ok", "ok", "ok", "ok"};
     QTest::newRow("names at the edges, copy") << "edgeNames" << false << edges;
     QTest::newRow("names at the edges, move") << "edgeNames" << true << edges;
@@ -145,8 +187,30 @@ void TransferFaultsTest::runKeepsItsPromise() {
     RecordingSink sink;
     sink.lists = &lists;
     if (fault == "full" && !move) WriteFile(out / "b.new", "old b");  // a replacement that fails
+    // Root reads every file: as root, the run is made in a child program
+    // under a user of its own, on folders that user owns.
+    std::unique_ptr<ThrowawayUser> user;
+    QTemporaryDir childFolder;
+    QString childProgram;
     if (fault == "unreadable") {
-        if (RunningAsRoot()) QSKIP("root reads every file; skipped");
+        if (RunningAsRoot()) {
+            user = std::make_unique<ThrowawayUser>();
+            if (!user->Made()) {
+                const std::string message = "a user for the run: " + user->Problem();
+                if (FindTool("useradd").isEmpty()) QSKIP(message.c_str());
+                QFAIL(message.c_str());
+            }
+            // A copy the user may run wherever the build is.
+            childProgram = childFolder.path() + "/transfer_child";
+            fs::copy_file(KESTRIN_TRANSFER_CHILD, childProgram.toStdString());
+            fs::permissions(childFolder.path().toStdString(),
+                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+            QVERIFY(::chown(root.c_str(), user->Uid(), user->Gid()) == 0);
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                QVERIFY(::lchown(entry.path().c_str(), user->Uid(), user->Gid()) == 0);
+            }
+        }
         fs::permissions(in / "b", fs::perms::none);
     }
     if (fault == "deleted") fs::remove(in / "b");
@@ -166,6 +230,41 @@ void TransferFaultsTest::runKeepsItsPromise() {
     }
     if (fault == "targetHardLink") fs::create_hard_link(in / "c", out / "b.new");
     if (fault == "targetPipe") QVERIFY(::mkfifo((out / "b.new").c_str(), 0600) == 0);
+    std::string checkedIn = "in";
+    if (fault == "outputSwapped") {
+        fs::create_directory(root + "/victim");
+        WriteFile(root + "/victim/notes.txt", "notes");
+        sink.onPump = [&](std::size_t done) {
+            if (done != 1) return;
+            fs::rename(out, root + "/out.old");
+            fs::create_directory_symlink("victim", out);
+        };
+        changes.push_back({1, [](Snapshot& s) {
+                               s["out"] = {SnapshotEntry::Kind::Link, "victim"};
+                           }});
+    }
+    if (fault == "inputSwapped") {
+        fs::create_directory(root + "/other");
+        for (const char* name : {"a", "b", "c"}) WriteFile(root + "/other/" + name, "other");
+        sink.onPump = [&](std::size_t done) {
+            if (done != 1) return;
+            fs::rename(in, root + "/in.old");
+            fs::create_directory_symlink("other", in);
+        };
+        changes.push_back({1, [](Snapshot& s) { s["in"] = {SnapshotEntry::Kind::Link, "other"}; }});
+        checkedIn = "in.old";
+    }
+    LockedFile locked;
+    if (fault == "temporaries") {
+        const std::string stale =
+            ".kestrin-" + std::to_string(DeadProcessId()) + "-0badf00d-0.part";
+        WriteFile(out / stale, "left over");
+        const fs::path live = out / (".kestrin-" + std::to_string(::getpid()) + "-0000cafe-0.part");
+        WriteFile(live, "being written");
+        locked.fd = ::open(live.c_str(), O_RDWR | O_CLOEXEC);
+        QVERIFY(locked.fd >= 0 && ::flock(locked.fd, LOCK_EX | LOCK_NB) == 0);
+        changes.push_back({1, [stale](Snapshot& s) { s.erase("out/" + stale); }});
+    }
     // Copied into the input folder under the same names.
     const fs::path target = fault == "specialInPlace" ? in : out;
     if (fault == "specialInPlace") {  // the special ones onto themselves
@@ -173,10 +272,27 @@ void TransferFaultsTest::runKeepsItsPromise() {
             lists.newNames[i] = lists.inputs[i];
     }
 
-    const Snapshot before = TakeSnapshot(root);
-    bool running = false;
-    RunTransfer(in.string(), target.string(), lists, sink, running);
+    Snapshot before = TakeSnapshot(root);
+    if (user) {
+        QString program = childProgram;
+        QStringList arguments = {QString::fromStdString(in.string()),
+                                 QString::fromStdString(target.string()), move ? "move" : "copy",
+                                 ".new"};
+        if (!user->Wrap(program, arguments)) QSKIP("neither setpriv nor runuser is installed");
+        QProcess child;
+        child.start(program, arguments);
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+        sink.files = ParseChildReports(child.readAllStandardOutput(), lists.mode);
+    } else {
+        bool running = false;
+        RunTransfer(in.string(), target.string(), lists, sink, running);
+    }
     const Snapshot after = TakeSnapshot(root);
+    // A folder renamed during the run is checked under its new name.
+    if (fault == "outputSwapped") before = Renamed(before, "out", "out.old");
+    if (fault == "inputSwapped") before = Renamed(before, "in", "in.old");
 
     QCOMPARE(int(sink.files.size()), reasons.size());
     for (int i = 0; i < reasons.size(); ++i) {
@@ -185,11 +301,14 @@ void TransferFaultsTest::runKeepsItsPromise() {
             QVERIFY2(outcome.done, outcome.reason.c_str());
         } else {
             QVERIFY2(!outcome.done && QString::fromStdString(outcome.reason).contains(reasons[i]),
-                     outcome.reason.c_str());
+                     (outcome.done ? "done" : outcome.reason.c_str()));
         }
     }
+    const std::string checkedOut = fault == "outputSwapped" ? "out.old"
+                                   : target == in           ? "in"
+                                                            : "out";
     const std::string problems =
-        CheckRun(before, after, sink.files, "in", target == in ? "in" : "out", changes);
+        CheckRun(before, after, sink.files, checkedIn, checkedOut, changes);
     QVERIFY2(problems.empty(), problems.c_str());
     if (fault == "unreadable") fs::permissions(in / "b", fs::perms::owner_all);
     std::error_code ignored;

@@ -1,0 +1,110 @@
+#pragma once
+// Runs of the transfer_child program (tests/fileops/transfer_child.cpp), and
+// a user of its own to run it as.
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/transfer_invariant.h"
+
+namespace kestrin::testing {
+
+// The reports a child wrote, as the run gave them to its progress.
+inline std::vector<ReportedFile> ParseChildReports(const QByteArray& output, TransferMode mode) {
+    std::vector<ReportedFile> files;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3) continue;
+        ReportedFile file{fields[1].toStdString(), fields[2].toStdString(), mode, {}};
+        file.outcome = fields[0] == "done"
+                           ? FileOutcome::Done()
+                           : FileOutcome::Failed(fields.size() > 3 ? fields[3].toStdString() : "");
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+inline QString FindTool(const QString& tool) {
+    QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty()) {
+        path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    }
+    return path;
+}
+
+// A user made for one test (as root) and removed after it: no home folder,
+// no groups besides its own.
+class ThrowawayUser {
+  public:
+    ThrowawayUser() {
+        if (FindTool("useradd").isEmpty() || FindTool("userdel").isEmpty()) {
+            problem_ = "useradd or userdel is not installed";
+            return;
+        }
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "%04x", unsigned(std::random_device{}() & 0xffff));
+        const std::string name = std::string("kestrin-test-") + suffix;
+        QProcess add;
+        add.start(FindTool("useradd"),
+                  {"-M", "-s", "/usr/sbin/nologin", QString::fromStdString(name)});
+        add.waitForFinished();
+        if (add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0) {
+            problem_ = "useradd failed: " + add.readAllStandardError().trimmed().toStdString();
+            return;
+        }
+        name_ = name;
+        if (const passwd* entry = ::getpwnam(name.c_str())) {
+            uid_ = entry->pw_uid;
+            gid_ = entry->pw_gid;
+        } else {
+            problem_ = "the new user is not known";
+        }
+    }
+    ThrowawayUser(const ThrowawayUser&) = delete;
+    ThrowawayUser& operator=(const ThrowawayUser&) = delete;
+    ~ThrowawayUser() {
+        if (name_.empty()) return;
+        QProcess remove;
+        remove.start(FindTool("userdel"), {QString::fromStdString(name_)});
+        remove.waitForFinished();
+    }
+
+    bool Made() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+    uid_t Uid() const { return uid_; }
+    gid_t Gid() const { return gid_; }
+
+    // The program and arguments that run command as this user.
+    bool Wrap(QString& program, QStringList& arguments) const {
+        if (const QString setpriv = FindTool("setpriv"); !setpriv.isEmpty()) {
+            arguments.prepend(program);
+            arguments = QStringList{"--reuid=" + QString::number(uid_),
+                                    "--regid=" + QString::number(gid_), "--clear-groups"} +
+                        arguments;
+            program = setpriv;
+            return true;
+        }
+        if (const QString runuser = FindTool("runuser"); !runuser.isEmpty()) {
+            arguments.prepend(program);
+            arguments = QStringList{"-u", QString::fromStdString(name_), "--"} + arguments;
+            program = runuser;
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    std::string name_, problem_;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
+};
+
+}  // namespace kestrin::testing
