@@ -24,6 +24,7 @@ class FolderListingTest : public QObject {
     void foldersThatCannotBeListed();
     void emptyTextListsTheRoot();
     void keepsBytesOfNonUtf8Names();
+    void leavesOutTemporaryFilesOfRuns();
 };
 
 void FolderListingTest::listsOnlyPlainFilesInOrder() {
@@ -101,6 +102,19 @@ void FolderListingTest::keepsBytesOfNonUtf8Names() {
     const std::string latin1 = "caf\xe9.jpg";
     WriteFile(root / latin1, "x");
     QCOMPARE(List(root), std::vector<std::string>{latin1});
+}
+
+// A run writes each new file under a hidden temporary name first; one left
+// by a run that died is never offered as an input. Names only like it are.
+void FolderListingTest::leavesOutTemporaryFilesOfRuns() {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    for (const char* name : {".kestrin-4242-0badf00d-0.part", ".kestrin-17-1a2b3c4d-12.part",
+                             "photo.jpg", ".kestrin-notes.txt", "kestrin-4242-0badf00d-0.part"}) {
+        WriteFile(root / name, "x");
+    }
+    QCOMPARE(List(root), (std::vector<std::string>{".kestrin-notes.txt",
+                                                   "kestrin-4242-0badf00d-0.part", "photo.jpg"}));
 }
 
 QTEST_APPLESS_MAIN(FolderListingTest)
