@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages clang libclang-rt-14-dev "${KESTRIN_E2E_PACKAGES[@]}"
+ensure_packages clang libclang-rt-14-dev exfatprogs exfat-fuse dosfstools fusefat \
+    "${KESTRIN_E2E_PACKAGES[@]}"
 jobs=$(nproc)
 
 for preset in default sanitize fuzz; do

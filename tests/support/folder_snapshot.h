@@ -38,7 +38,10 @@ inline void AddToSnapshot(const std::string& root, const std::string& relative,
         if (S_ISREG(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::File;
             std::ifstream in(full, std::ios::binary);
-            e.content.assign(std::istreambuf_iterator<char>(in), {});
+            char buffer[1 << 16];
+            while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+                e.content.append(buffer, static_cast<std::size_t>(in.gcount()));
+            }
         } else if (S_ISLNK(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::Link;
             char target[4096];

@@ -1,0 +1,283 @@
+// Runs cut short or raced: a run killed at random moments, and a source
+// replaced while it is being moved across file systems.
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "tests/support/child_run.h"
+#include "tests/support/file_fixture.h"
+#include "tests/support/transfer_invariant.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+// Data no file system can store as holes or share between files: each
+// version of each name its own bytes.
+std::string Content(const std::string& name, int version, std::size_t size) {
+    std::string data(size, '\0');
+    std::uint64_t x = std::hash<std::string>()(name) * 2654435761u + std::uint64_t(version) + 1;
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        std::memcpy(&data[i], &x, 8);
+    }
+    return data;
+}
+
+bool IsTemporaryName(const std::string& name) {
+    return name.starts_with(".kestrin-") && name.ends_with(".part");
+}
+
+// One tree from the trees below several roots, each under a name of its own.
+Snapshot Joined(const std::vector<std::pair<std::string, std::string>>& roots) {
+    Snapshot joined;
+    for (const auto& [name, root] : roots) {
+        joined[name] = {SnapshotEntry::Kind::Folder, {}};
+        for (auto& [path, entry] : TakeSnapshot(root)) joined[name + "/" + path] = std::move(entry);
+    }
+    return joined;
+}
+
+QString ChildProgram() { return QStringLiteral(KESTRIN_TRANSFER_CHILD); }
+
+}  // namespace
+
+class TransferInterruptedTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void killedRunLeavesNothingHalfDone_data();
+    void killedRunLeavesNothingHalfDone();
+    void sourceReplacedWhileMovedStays();
+};
+
+void TransferInterruptedTest::killedRunLeavesNothingHalfDone_data() {
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy replacing existing targets") << false;
+    QTest::newRow("move across file systems") << true;
+}
+
+// The child program runs over a few large files and is killed (SIGKILL) at
+// random moments of its run. After each kill every file under a final name
+// is whole: the old target or the complete new file; every source still
+// exists somewhere; and a complete run after it leaves no temporary file.
+void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
+    QFETCH(bool, move);
+    QTemporaryDir diskBase;
+    QTemporaryDir memoryBase("/dev/shm/kestrin-test-XXXXXX");
+    QVERIFY(diskBase.isValid());
+    const fs::path out = diskBase.path().toStdString() + "/out";
+    fs::path in = diskBase.path().toStdString() + "/in";
+    if (move) {
+        if (!memoryBase.isValid() ||
+            DeviceOf(memoryBase.path().toStdString()) == DeviceOf(diskBase.path().toStdString())) {
+            QSKIP("/dev/shm is not a file system of its own here: no move across file systems");
+        }
+        in = memoryBase.path().toStdString() + "/in";
+    }
+
+    const std::vector<std::string> names = {"one.raw", "two.raw", "three.raw", "four.raw"};
+    const std::size_t size = 24 * kMiB;
+    std::vector<std::string> source, old;
+    for (const std::string& name : names) {
+        source.push_back(Content(name, 1, size));
+        old.push_back(Content(name, 0, kMiB));
+    }
+    // A copy replaces all targets but the last, which is new.
+    auto prepare = [&] {
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        fs::create_directories(out);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            WriteFile(in / names[i], source[i]);
+            if (!move && i + 1 < names.size()) WriteFile(out / names[i], old[i]);
+        }
+    };
+    auto start = [&](QProcess& child) {
+        child.start(ChildProgram(), {QString::fromStdString(in.string()),
+                                     QString::fromStdString(out.string()), move ? "move" : "copy"});
+        return child.waitForStarted();
+    };
+    // What is wrong with the two folders now, or the empty text.
+    auto problems = [&] {
+        std::string wrong;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const bool inInput = fs::exists(in / names[i]);
+            const bool inOutput = fs::exists(out / names[i]);
+            if (inInput && ReadFile(in / names[i]) != source[i])
+                wrong += "source changed: " + names[i] + "\n";
+            if (!inInput && (!move || !inOutput)) wrong += "source lost: " + names[i] + "\n";
+            if (inOutput) {
+                const std::string now = ReadFile(out / names[i]);
+                const bool replaced = !move && i + 1 < names.size();
+                if (now != source[i] && !(replaced && now == old[i])) {
+                    wrong += "incomplete under its final name: " + names[i] + " (" +
+                             std::to_string(now.size()) + " of " + std::to_string(size) +
+                             " bytes)\n";
+                }
+            } else if (!move && i + 1 < names.size()) {
+                wrong += "old target lost: " + names[i] + "\n";
+            }
+        }
+        for (const std::string& name : EntryNames(out)) {
+            if (!IsTemporaryName(name) &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                wrong += "unexpected entry: " + name + "\n";
+        }
+        return wrong;
+    };
+
+    // How long an uninterrupted run takes: the kills fall within it.
+    prepare();
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QProcess child;
+        QVERIFY(start(child));
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const auto files = ParseChildReports(child.readAllStandardOutput(), TransferMode::Copy);
+        QCOMPARE(files.size(), names.size());
+        for (const ReportedFile& file : files)
+            QVERIFY2(file.outcome.done, file.outcome.reason.c_str());
+    }
+    const qint64 runMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
+
+    const char* given = std::getenv("KESTRIN_KILL_SEED");
+    const unsigned seed =
+        given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    qInfo(
+        "kill moments from seed %u (KESTRIN_KILL_SEED=%u repeats them); a whole run takes %lld ms",
+        seed, seed, runMicroseconds / 1000);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<qint64> moment(0, runMicroseconds);
+    for (int round = 0; round < 10; ++round) {
+        prepare();
+        const qint64 at = moment(random);
+        QProcess child;
+        QVERIFY(start(child));
+        QThread::usleep(static_cast<unsigned long>(at));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        const std::string when = "killed at " + std::to_string(at / 1000) + " ms of " +
+                                 std::to_string(runMicroseconds / 1000) + ", seed " +
+                                 std::to_string(seed) + ":\n";
+        std::string wrong = problems();
+        QVERIFY2(wrong.empty(), (when + wrong).c_str());
+
+        QProcess again;
+        QVERIFY(start(again));
+        QVERIFY(again.waitForFinished(60000));
+        QCOMPARE(again.exitCode(), 0);
+        wrong = problems();
+        for (const std::string& name : EntryNames(out)) {
+            if (IsTemporaryName(name)) wrong += "temporary file left: " + name + "\n";
+        }
+        QVERIFY2(wrong.empty(), (when + "after a complete run again:\n" + wrong).c_str());
+    }
+}
+
+// Across file systems a move is a copy and then the source's removal. The
+// source replaced meanwhile the way editors save (a new file renamed over
+// it) is a new version the move must not remove: the copy goes, the new
+// version stays, and the file is reported as changed.
+void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
+    QTemporaryDir memoryBase("/dev/shm/kestrin-test-XXXXXX");
+    QTemporaryDir diskBase;
+    if (!memoryBase.isValid() ||
+        DeviceOf(memoryBase.path().toStdString()) == DeviceOf(diskBase.path().toStdString())) {
+        QSKIP("/dev/shm is not a file system of its own here: no move across file systems");
+    }
+    const std::string memoryRoot = memoryBase.path().toStdString();
+    const std::string diskRoot = diskBase.path().toStdString();
+    const fs::path in = memoryRoot + "/in";
+    const fs::path out = diskRoot + "/out";
+    const fs::path source = in / "big.raw";
+    const std::string original = Content("big.raw", 1, 128 * kMiB);
+    const std::string newVersion = "saved again by the editor\n";
+
+    constexpr int kTries = 4;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        fs::create_directories(out);
+        WriteFile(source, original);
+
+        PlainLists lists;
+        lists.mode = TransferMode::Move;
+        lists.inputs = {"big.raw"};
+        lists.newNames = {"big.raw"};
+        RecordingSink sink;
+        sink.lists = &lists;
+        std::atomic<bool> runOver = false;
+        std::thread editor;
+        // Watching starts with the run; the editor saves as soon as the run
+        // opens the source, a little later on each further try.
+        sink.onStarted = [&] {
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            ::inotify_add_watch(watch, source.c_str(), IN_OPEN);
+            editor = std::thread([&, watch] {
+                pollfd wait{watch, POLLIN, 0};
+                while (!runOver && ::poll(&wait, 1, 5) == 0) {
+                }
+                ::close(watch);
+                std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 3));
+                WriteFile(in / ".big.raw.swp", newVersion);
+                fs::rename(in / ".big.raw.swp", source);
+            });
+        };
+        const Snapshot before = Joined({{"in", in.string()}, {"out", out.string()}});
+        bool running = false;
+        RunTransfer(in.string(), out.string(), lists, sink, running);
+        runOver = true;
+        editor.join();
+        const Snapshot after = Joined({{"in", in.string()}, {"out", out.string()}});
+
+        QCOMPARE(sink.files.size(), std::size_t(1));
+        const FileOutcome outcome = sink.files[0].outcome;
+        const bool sourceIsNew = fs::exists(source) && ReadFile(source) == newVersion;
+        // Saved only after the source was gone: the move won the race.
+        if (outcome.done && sourceIsNew && ReadFile(out / "big.raw") == original) continue;
+
+        const std::string state =
+            std::string(outcome.done ? "reported done" : "failed: " + outcome.reason) +
+            "; source " +
+            (!fs::exists(source) ? "gone"
+             : sourceIsNew       ? "the new version"
+                                 : "another content") +
+            "; target " + (fs::exists(out / "big.raw") ? "exists" : "absent");
+        QVERIFY2(!outcome.done && outcome.reason.find("changed") != std::string::npos,
+                 state.c_str());
+        QVERIFY2(sourceIsNew, state.c_str());
+        QVERIFY2(!fs::exists(out / "big.raw"), state.c_str());
+        const std::string problems =
+            CheckRun(before, after, sink.files, "in", "out",
+                     {{1, [&](Snapshot& s) {
+                           s["in/big.raw"] = {SnapshotEntry::Kind::File, newVersion};
+                       }}});
+        QVERIFY2(problems.empty(), problems.c_str());
+        return;
+    }
+    QSKIP("the move finished before the source could be replaced, in every try");
+}
+
+QTEST_APPLESS_MAIN(TransferInterruptedTest)
+#include "tst_transfer_interrupted.moc"
