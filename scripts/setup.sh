@@ -3,7 +3,7 @@
 # the build needs (only those that are missing) and configures a preset.
 # Source it; it defines ensure_packages and configure_preset.
 
-KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
 # with the accessibility bus, the screen reader's Python library, Qt's X11
 # platform, and fonts for the CJK and emoji names they and the widget tests show.

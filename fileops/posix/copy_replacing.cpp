@@ -35,7 +35,7 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     posix::UnpublishedFile out(to.Handle(), !replacing);
     if (out.Get() < 0) return Failed(out.Error());
     int error = posix::CopyData(in.Get(), out.Get(), sourceStat.st_size, methods);
-    if (error == 0) error = posix::CopyAttributes(out.Get(), sourceStat);
+    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat);
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (error == 0 && replacing && ::fsync(out.Get()) != 0) error = errno;
     struct stat writtenStat;

@@ -74,7 +74,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     posix::UnpublishedFile out(to.Handle(), true);
     if (out.Get() < 0) return Failed(out.Error());
     int error = posix::CopyData(in.Get(), out.Get(), opened.st_size, methods);
-    if (error == 0) error = posix::CopyAttributes(out.Get(), opened);
+    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened);
     if (error == 0 && ::fsync(out.Get()) != 0) error = errno;
     struct stat written;
     if (error == 0 && ::fstat(out.Get(), &written) != 0) error = errno;

@@ -115,16 +115,6 @@ int CopyData(int in, int out, off_t size, CopyMethods& methods) {
     return ReadWriteLoop(in, out);
 }
 
-int CopyAttributes(int out, const struct stat& source) {
-    const auto kept = [](int result) {
-        return result == 0 || errno == ENOSYS || errno == EPERM || errno == EOPNOTSUPP;
-    };
-    if (!kept(::fchmod(out, source.st_mode & 0777))) return errno;
-    const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    if (!kept(::futimens(out, times))) return errno;
-    return 0;
-}
-
 bool SameUnchanged(const struct stat& a, const struct stat& b) {
     const auto same = [](const struct timespec& x, const struct timespec& y) {
         return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;

@@ -41,10 +41,13 @@ class FileDescriptor {
 // end) to out. Returns 0 or the errno of the failure.
 int CopyData(int in, int out, off_t size, CopyMethods& methods);
 
-// Gives out the permission bits and times of the source. A file system that
-// keeps neither (FAT answers ENOSYS or EPERM) does not fail the file: its data
-// is complete, as with cp.
-int CopyAttributes(int out, const struct stat& source);
+// Gives out what the source keeps besides its data: owner and group where
+// the run may set them (as root, or as the file's owner), permission bits
+// with the access control list, set-user/group-ID bits only with the owner,
+// extended attributes, and the times. A file system that keeps none of these
+// (FAT answers ENOSYS or EPERM) does not fail the file: its data is complete.
+// Never gives the target wider access than the source has.
+int CopyMetadata(int in, int out, const struct stat& source);
 
 // Whether two looks at a file saw the same file, unchanged.
 bool SameUnchanged(const struct stat& a, const struct stat& b);

@@ -1,0 +1,75 @@
+// What a copy keeps of its source besides the data: owner and group where
+// the run may set them, permission bits and the access control list,
+// extended attributes, and the times.
+
+#include <acl/libacl.h>
+#include <attr/error_context.h>
+#include <attr/libattr.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "fileops/posix/posix_support.h"
+
+namespace kestrin::platform::posix {
+namespace {
+
+// What a file system that keeps no owners, modes, ACLs or attributes
+// answers; the data is complete all the same.
+bool NotKeptHere(int error) {
+    return error == ENOSYS || error == EPERM || error == EOPNOTSUPP || error == ENOTSUP ||
+           error == EINVAL || error == EACCES;
+}
+
+// Errors of the two libraries go nowhere: what could not be kept is judged
+// below from what the target ends up with.
+void Quiet(struct error_context*, const char*, ...) {}
+struct error_context kQuiet = {Quiet, nullptr, nullptr};
+
+// Where the source has an access control list that could not be copied, the
+// target keeps only its owner's bits: the mode's group bits are then the
+// list's mask, which can grant more than the group was given.
+int NarrowToOwner(int out, const struct stat& source) {
+    if (::fchmod(out, source.st_mode & 0700) == 0 || NotKeptHere(errno)) return 0;
+    return errno;
+}
+
+}  // namespace
+
+int CopyMetadata(int in, int out, const struct stat& source) {
+    // Owner first: a change of owner clears the set-user/group-ID bits.
+    bool ownerKept = false;
+    const uid_t self = ::geteuid();
+    if (self == 0 || source.st_uid == self) {
+        ownerKept =
+            ::fchown(out, self == 0 ? source.st_uid : static_cast<uid_t>(-1), source.st_gid) == 0;
+        if (!ownerKept && self != 0) ::fchown(out, static_cast<uid_t>(-1), source.st_gid);
+    }
+
+    const bool extendedAcl = ::acl_extended_fd(in) == 1;
+    if (::perm_copy_fd(nullptr, in, nullptr, out, &kQuiet) != 0) {
+        const int error = extendedAcl ? NarrowToOwner(out, source) : 0;
+        if (error != 0) return error;
+        if (!extendedAcl && ::fchmod(out, source.st_mode & 0777) != 0 && !NotKeptHere(errno))
+            return errno;
+    }
+    // The set-user/group-ID bits only go with the owner they were given for.
+    struct stat now;
+    if (::fstat(out, &now) == 0) {
+        const mode_t special = source.st_mode & (S_ISUID | S_ISGID | S_ISVTX);
+        const mode_t wanted = (now.st_mode & 0777) | (ownerKept ? special : (special & S_ISVTX));
+        if ((now.st_mode & 07777) != wanted && ::fchmod(out, wanted) != 0 && !NotKeptHere(errno))
+            return errno;
+    }
+    // Extended attributes as the system's attribute rules allow (the access
+    // control list went above); those the target cannot hold are not kept.
+    ::attr_copy_fd(nullptr, in, nullptr, out, nullptr, &kQuiet);
+
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (::futimens(out, times) != 0 && !NotKeptHere(errno)) return errno;
+    return 0;
+}
+
+}  // namespace kestrin::platform::posix
