@@ -39,6 +39,8 @@ struct OperationResult {
     std::string reason;
     // The file now at the target, when ok.
     FileIdentity written;
+    // Stopped by the progress of the copy: nothing was done.
+    bool cancelled = false;
 };
 
 // The names of the entries directly in folder (which ends in the separator)
@@ -112,11 +114,10 @@ std::optional<EntryInfo> InspectEntry(const HeldFolder& folder, const std::strin
 // The file that name in folder leads to when links are followed, or nothing.
 std::optional<FileIdentity> FollowedIdentity(const HeldFolder& folder, const std::string& name);
 
-// Per-run memory of which fast copy methods the file systems refused.
-struct CopyMethods {
-    bool tryClone = true;
-    bool tryCopyRange = true;
-};
+// Told how far the copy of one file has come (bytes copied, of size);
+// returns false to stop it. A stopped copy fails as cancelled and leaves
+// nothing behind.
+using CopyProgress = std::function<bool(std::int64_t copied, std::int64_t size)>;
 
 // Copies name in from to newName in to. Nothing incomplete is ever under
 // newName: a new target is written unnamed (or under a temporary name) and
@@ -125,13 +126,14 @@ struct CopyMethods {
 // flushed to disk first. Keeps the modification time and permission bits.
 // On failure the target is as it was and no temporary file is left.
 OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, bool replacing, CopyMethods& methods);
+                              const std::string& newName, bool replacing,
+                              const CopyProgress& progress);
 
 // Moves name in from to newName in to without ever replacing a file there.
 // Across file systems the data is copied to a new file, flushed and
 // published, and the source is removed only if it is still the file that was
 // copied; on failure the source stays and no partial target is left.
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, CopyMethods& methods);
+                              const std::string& newName, const CopyProgress& progress);
 
 }  // namespace kestrin::platform

@@ -1,5 +1,6 @@
 #include "fileops/transfer_run.h"
 
+#include <chrono>
 #include <string_view>
 #include <unordered_set>
 
@@ -24,7 +25,7 @@ bool RefusedOnMemoryCards(const std::string& name) {
 
 // One run's state: both folders, held open from the start so that every
 // step is taken in the folders as they were then; the files it must not
-// replace; and what the fast copy methods have shown.
+// replace.
 class Run {
   public:
     Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists)
@@ -42,7 +43,7 @@ class Run {
     }
 
     FileOutcome Transfer(TransferMode mode, const std::string& inputName,
-                         const std::string& newName) {
+                         const std::string& newName, const platform::CopyProgress& progress) {
         if (!input_.IsOpen()) return FileOutcome::Failed("input folder: " + inputReason_);
         if (!output_.IsOpen()) return FileOutcome::Failed("output folder: " + outputReason_);
         if (inputName.empty()) return FileOutcome::Failed("no input file at this position");
@@ -58,8 +59,9 @@ class Run {
             return FileOutcome::Failed("a name this file system does not allow");
         const platform::OperationResult result =
             mode == TransferMode::Copy
-                ? Copy(inputName, newName)
-                : platform::MoveNoReplace(input_, inputName, output_, newName, methods_);
+                ? Copy(inputName, newName, progress)
+                : platform::MoveNoReplace(input_, inputName, output_, newName, progress);
+        if (result.cancelled) return FileOutcome{false, result.reason, true};
         if (!result.ok) return FileOutcome::Failed(result.reason);
         written_.insert(result.written);
         if (byName_) writtenNames_.insert(NameKey(newName));
@@ -90,7 +92,8 @@ class Run {
         }
     }
 
-    platform::OperationResult Copy(const std::string& inputName, const std::string& newName) {
+    platform::OperationResult Copy(const std::string& inputName, const std::string& newName,
+                                   const platform::CopyProgress& progress) {
         // What the source is decides first: a pipe, socket or device node is
         // refused for what it is, whatever stands at the target.
         if (const auto from = platform::InspectEntry(input_, inputName); from && from->isSpecial) {
@@ -112,7 +115,7 @@ class Run {
             }
         }
         return platform::CopyReplacing(input_, inputName, output_, newName, existing.has_value(),
-                                       methods_);
+                                       progress);
     }
 
     std::string inputReason_, outputReason_;
@@ -125,13 +128,13 @@ class Run {
     IdentitySet written_;
     std::unordered_set<std::string> inputNames_;    // NameKey, when names must tell
     std::unordered_set<std::string> writtenNames_;  // NameKey, when names must tell
-    platform::CopyMethods methods_;
 };
 
 }  // namespace
 
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
                  const TransferLists& lists, TransferProgress& progress, bool& running) {
+    using Clock = std::chrono::steady_clock;
     Run run(inputFolder, outputFolder, lists);
     running = true;
     progress.RunStarted(lists.Mode());
@@ -139,7 +142,19 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
     for (std::int64_t i = 0; i <= last && i < lists.InputCount(); ++i) {
         const std::string inputName = lists.InputName(i);
         const std::string newName = lists.NewName(i);
-        const FileOutcome outcome = run.Transfer(lists.Mode(), inputName, newName);
+        // A long copy tells how far it has come and lets events be handled,
+        // so the windows stay alive and Cancel acts within the file.
+        Clock::time_point lastPump = Clock::now();
+        const platform::CopyProgress within = [&](std::int64_t copied, std::int64_t size) {
+            const Clock::time_point now = Clock::now();
+            if (now - lastPump < std::chrono::milliseconds(50)) return true;
+            progress.FileProgress(i, lists.InputCount(), copied, size);
+            progress.PumpEvents();
+            lastPump = Clock::now();
+            return running;
+        };
+        const FileOutcome outcome = run.Transfer(lists.Mode(), inputName, newName, within);
+        if (outcome.cancelled) break;
         progress.FileDone(inputName, newName, i + 1, lists.InputCount(), outcome);
         progress.PumpEvents();
         if (!running) break;

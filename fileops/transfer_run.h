@@ -13,6 +13,8 @@ enum class TransferMode { Copy, Move };
 struct FileOutcome {
     bool done = false;
     std::string reason;  // why it failed; empty when done
+    // Stopped by Cancel while it was copied; nothing of it was left.
+    bool cancelled = false;
 
     static FileOutcome Done() { return FileOutcome{true, {}}; }
     static FileOutcome Failed(std::string why) { return FileOutcome{false, std::move(why)}; }
@@ -40,10 +42,16 @@ class TransferProgress {
                           std::int64_t done, std::int64_t total, const FileOutcome& outcome) = 0;
     // Lets every pending window event be handled; Cancel clears running here.
     virtual void PumpEvents() = 0;
+    // While the file at position done (0-based) of total is copied: bytes
+    // copied of size. The run tells it, then pumps events, at least every
+    // 100 ms of a long copy; Cancel then stops the copy at once.
+    virtual void FileProgress(std::int64_t /*done*/, std::int64_t /*total*/,
+                              std::int64_t /*copied*/, std::int64_t /*size*/) {}
 };
 
 // Runs over the lists until their end or until running is cleared after a
-// file. Copy replaces an existing target, but never one of the listed input
+// file, or during the copy of a file (that file is then not reported and
+// nothing of it is left). Copy replaces an existing target, but never one of the listed input
 // files nor a file this run has written; Move never replaces anything. A
 // file that fails is reported with its reason and the run goes on.
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,

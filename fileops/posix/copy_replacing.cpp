@@ -17,7 +17,8 @@ using posix::Failed;
 using posix::FileDescriptor;
 
 OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, bool replacing, CopyMethods& methods) {
+                              const std::string& newName, bool replacing,
+                              const CopyProgress& progress) {
     // Only plain files are opened: opening a device node can act on the
     // device. Non-blocking all the same, so that a pipe put there since
     // cannot hang the run.
@@ -34,7 +35,7 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     // may be unnamed until it is linked under its name.
     posix::UnpublishedFile out(to.Handle(), !replacing);
     if (out.Get() < 0) return Failed(out.Error());
-    int error = posix::CopyData(in.Get(), out.Get(), sourceStat.st_size, methods);
+    int error = posix::CopyData(in.Get(), out.Get(), sourceStat, progress);
     if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat);
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (error == 0 && replacing && ::fsync(out.Get()) != 0) error = errno;

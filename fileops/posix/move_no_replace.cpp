@@ -60,7 +60,7 @@ bool SourceUnchanged(const HeldFolder& from, const std::string& name, int in,
 
 OperationResult CopyAcross(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                            const std::string& newName, const struct stat& sourceStat,
-                           CopyMethods& methods) {
+                           const CopyProgress& progress) {
     if (S_ISLNK(sourceStat.st_mode)) return CopyLinkAcross(from, name, to, newName, sourceStat);
     if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
 
@@ -73,7 +73,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 
     posix::UnpublishedFile out(to.Handle(), true);
     if (out.Get() < 0) return Failed(out.Error());
-    int error = posix::CopyData(in.Get(), out.Get(), opened.st_size, methods);
+    int error = posix::CopyData(in.Get(), out.Get(), opened, progress);
     if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened);
     if (error == 0 && ::fsync(out.Get()) != 0) error = errno;
     struct stat written;
@@ -99,7 +99,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 }  // namespace
 
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, CopyMethods& methods) {
+                              const std::string& newName, const CopyProgress& progress) {
     struct stat sourceStat;
     if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno);
@@ -115,7 +115,7 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
 
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
     if (error == 0) return OperationResult{true, {}, posix::IdentityOf(sourceStat)};
-    if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, methods);
+    if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, progress);
     return Failed(error);
 }
 

@@ -1,8 +1,6 @@
 #include "fileops/posix/posix_support.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -32,14 +30,24 @@ std::string ReasonFor(int error) {
             return "name too long";
         case EIO:
             return "input/output error";
+        case ECANCELED:
+            return "cancelled";
         default:
             return std::strerror(error);
     }
 }
 
-OperationResult Failed(int error) { return Failed(ReasonFor(error)); }
+OperationResult Failed(int error) {
+    OperationResult result = Failed(ReasonFor(error));
+    result.cancelled = error == ECANCELED;
+    return result;
+}
 
-OperationResult Failed(std::string reason) { return OperationResult{false, std::move(reason), {}}; }
+OperationResult Failed(std::string reason) {
+    OperationResult result;
+    result.reason = std::move(reason);
+    return result;
+}
 
 FileIdentity IdentityOf(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
@@ -53,66 +61,6 @@ int FileDescriptor::Close() {
     const int result = ::close(fd_);
     fd_ = -1;
     return result == 0 || errno == EINTR ? 0 : errno;
-}
-
-namespace {
-
-// The fast methods fail with these when the file systems cannot do them.
-bool Unsupported(int error) {
-    return error == EOPNOTSUPP || error == ENOTTY || error == EXDEV || error == EINVAL ||
-           error == ENOSYS || error == EBADF || error == ETXTBSY;
-}
-
-int ReadWriteLoop(int in, int out) {
-    static constexpr std::size_t kBufferSize = 128 * 1024;
-    static thread_local char buffer[kBufferSize];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, kBufferSize);
-        if (got == 0) return 0;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t put =
-                ::write(out, buffer + written, static_cast<std::size_t>(got - written));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                return errno;
-            }
-            written += put;
-        }
-    }
-}
-
-}  // namespace
-
-int CopyData(int in, int out, off_t size, CopyMethods& methods) {
-    if (methods.tryClone) {
-        if (::ioctl(out, FICLONE, in) == 0) return 0;
-        if (!Unsupported(errno)) return errno;
-        methods.tryClone = false;
-    }
-    if (methods.tryCopyRange) {
-        off_t copied = 0;
-        for (;;) {
-            const std::size_t chunk =
-                size > 0 ? static_cast<std::size_t>(size - copied) : (1u << 30);
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                if (copied == 0 && Unsupported(errno)) {
-                    methods.tryCopyRange = false;
-                    break;
-                }
-                return errno;
-            }
-            copied += n;
-            // Stop at the size seen when the file was opened, or at its end.
-            if (n == 0 || (size > 0 && copied >= size)) return 0;
-        }
-    }
-    return ReadWriteLoop(in, out);
 }
 
 bool SameUnchanged(const struct stat& a, const struct stat& b) {

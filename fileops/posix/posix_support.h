@@ -37,9 +37,11 @@ class FileDescriptor {
     int fd_;
 };
 
-// Copies all data of in (size bytes as fstat saw them; 0 means read to the
-// end) to out. Returns 0 or the errno of the failure.
-int CopyData(int in, int out, off_t size, CopyMethods& methods);
+// Copies all data of in (as source, its fstat, describes it) to out, which
+// is empty: a clone where the file systems can share blocks, else in chunks
+// of which progress is told; holes of a sparse source stay holes. Returns 0,
+// ECANCELED when progress asked to stop, or the errno of the failure.
+int CopyData(int in, int out, const struct stat& source, const CopyProgress& progress);
 
 // Gives out what the source keeps besides its data: owner and group where
 // the run may set them (as root, or as the file's owner), permission bits

@@ -1,0 +1,139 @@
+// Copying a file's data: a clone where the file systems share blocks, the
+// kernel's in-place copy where it can, plain reads and writes where nothing
+// else works; holes stay holes; progress is told as it goes.
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "fileops/posix/posix_support.h"
+
+namespace kestrin::platform::posix {
+namespace {
+
+// Small enough that progress is told often on a slow memory card.
+constexpr off_t kChunk = 1 << 20;
+
+// The answers of the kernel's copy when it cannot copy this pair of files
+// (other file systems, a sandbox that forbids it): plain reads and writes
+// take over, as long as nothing was written yet.
+bool CopyRangeRefused(int error) {
+    return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
+           error == EPERM || error == EACCES || error == EBADF || error == ETXTBSY;
+}
+
+class DataCopy {
+  public:
+    DataCopy(int in, int out, off_t size, const CopyProgress& progress)
+        : in_(in), out_(out), size_(size), progress_(progress) {}
+
+    // Copies length bytes from offset; stops early where the file ends.
+    int Range(off_t offset, off_t length) {
+        const off_t end = offset + length;
+        while (offset < end) {
+            const off_t step = std::min(kChunk, end - offset);
+            ssize_t n = -1;
+            if (useCopyRange_) {
+                loff_t from = offset, to = offset;
+                n = ::copy_file_range(in_, &from, out_, &to, static_cast<std::size_t>(step), 0);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    if (copied_ > 0 || !CopyRangeRefused(errno)) return errno;
+                    useCopyRange_ = false;
+                    continue;
+                }
+            } else {
+                n = ::pread(in_, buffer_,
+                            static_cast<std::size_t>(std::min<off_t>(step, sizeof buffer_)),
+                            offset);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return errno;
+                }
+                for (ssize_t put = 0; put < n;) {
+                    const ssize_t w = ::pwrite(out_, buffer_ + put,
+                                               static_cast<std::size_t>(n - put), offset + put);
+                    if (w < 0) {
+                        if (errno == EINTR) continue;
+                        return errno;
+                    }
+                    put += w;
+                }
+            }
+            if (n == 0) return 0;  // the file is shorter than it was
+            offset += n;
+            copied_ += n;
+            if (progress_ && !progress_(copied_, size_)) return ECANCELED;
+        }
+        return 0;
+    }
+
+    // A file whose size says nothing (0, as for some special file systems): read to its end.
+    int ToTheEnd() {
+        for (off_t offset = 0;;) {
+            const ssize_t n = ::pread(in_, buffer_, sizeof buffer_, offset);
+            if (n == 0) return 0;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            for (ssize_t put = 0; put < n;) {
+                const ssize_t w =
+                    ::pwrite(out_, buffer_ + put, static_cast<std::size_t>(n - put), offset + put);
+                if (w < 0) {
+                    if (errno == EINTR) continue;
+                    return errno;
+                }
+                put += w;
+            }
+            offset += n;
+        }
+    }
+
+  private:
+    int in_, out_;
+    off_t size_;
+    const CopyProgress& progress_;
+    bool useCopyRange_ = true;
+    off_t copied_ = 0;
+    char buffer_[128 * 1024];
+};
+
+}  // namespace
+
+int CopyData(int in, int out, const struct stat& source, const CopyProgress& progress) {
+    const off_t size = source.st_size;
+    // A clone shares the blocks: instant, and nothing to fall back from when
+    // the file systems cannot (each pair of files is tried anew).
+    if (::ioctl(out, FICLONE, in) == 0) {
+        if (progress) progress(size, size);
+        return 0;
+    }
+    DataCopy copy(in, out, size, progress);
+    if (size == 0) return copy.ToTheEnd();
+    // Fewer blocks than the size needs: holes, which stay holes.
+    const bool sparse = static_cast<off_t>(source.st_blocks) * 512 < size;
+    if (!sparse) return copy.Range(0, size);
+    for (off_t position = 0; position < size;) {
+        const off_t data = ::lseek(in, position, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO) break;                      // only a hole is left
+            if (position == 0) return copy.Range(0, size);  // holes not told here
+            return errno;
+        }
+        off_t hole = ::lseek(in, data, SEEK_HOLE);
+        if (hole < 0) hole = size;
+        if (const int error = copy.Range(data, std::min(hole, size) - data); error != 0)
+            return error;
+        position = hole;
+    }
+    // The copy ends where the source ends, in a hole or not.
+    return ::ftruncate(out, size) == 0 ? 0 : errno;
+}
+
+}  // namespace kestrin::platform::posix
