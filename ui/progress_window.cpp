@@ -142,6 +142,19 @@ void ProgressWindow::FileDone(const std::string& inputName, const std::string& n
     emit fileDone(done, total);
 }
 
+void ProgressWindow::FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,
+                                  std::int64_t size) {
+    // The bar grows within a large file too.
+    if (total <= 0 || size <= 0) return;
+    if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < repaintInterval_) return;
+    fraction_ =
+        (static_cast<double>(done) + static_cast<double>(copied) / static_cast<double>(size)) /
+        static_cast<double>(total);
+    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction_)),
+                            picStatus_->height());
+    sinceRepaint_.start();
+}
+
 void ProgressWindow::PumpEvents() { QApplication::processEvents(); }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

@@ -53,6 +53,8 @@ class ProgressWindow : public QWidget, public TransferProgress {
     void FileDone(const std::string& inputName, const std::string& newName, std::int64_t done,
                   std::int64_t total, const FileOutcome& outcome) override;
     void PumpEvents() override;
+    void FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,
+                      std::int64_t size) override;
 
   signals:
     // After each file, once the window shows it (or would, for a file whose
