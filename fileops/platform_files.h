@@ -41,6 +41,18 @@ struct OperationResult {
     FileIdentity written;
     // Stopped by the progress of the copy: nothing was done.
     bool cancelled = false;
+    // A move across file systems whose copy is published while its source
+    // is still there, until FinishMoves.
+    bool pending = false;
+};
+
+// A file moved across file systems: its copy is complete and published, and
+// its source goes once the copy is on disk, with those of the whole batch.
+struct PendingMove {
+    std::string name, newName;
+    FileIdentity source, written;
+    // The source as it was copied: a change since keeps it where it is.
+    std::int64_t size = 0, modifiedNs = 0, changedNs = 0;
 };
 
 // The names of the entries directly in folder (which ends in the separator)
@@ -130,10 +142,20 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
                               const CopyProgress& progress);
 
 // Moves name in from to newName in to without ever replacing a file there.
+// With a batch, a move across file systems publishes its copy, adds it to
+// the batch and returns pending: its source goes in FinishMoves.
 // Across file systems the data is copied to a new file, flushed and
 // published, and the source is removed only if it is still the file that was
 // copied; on failure the source stays and no partial target is left.
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, const CopyProgress& progress);
+                              const std::string& newName, const CopyProgress& progress,
+                              std::vector<PendingMove>* batch = nullptr);
+
+// Makes the copies of a batch durable together (one flush of the output
+// file system), then removes each source that is still the file that was
+// copied; a changed source stays and its copy goes. One result per move, in
+// order; the batch is emptied.
+std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
+                                         std::vector<PendingMove>& batch);
 
 }  // namespace kestrin::platform

@@ -60,15 +60,39 @@ class Run {
         const platform::OperationResult result =
             mode == TransferMode::Copy
                 ? Copy(inputName, newName, progress)
-                : platform::MoveNoReplace(input_, inputName, output_, newName, progress);
+                : platform::MoveNoReplace(input_, inputName, output_, newName, progress, &batch_);
         if (result.cancelled) return FileOutcome{false, result.reason, true};
-        if (!result.ok) return FileOutcome::Failed(result.reason);
-        written_.insert(result.written);
-        if (byName_) writtenNames_.insert(NameKey(newName));
-        return FileOutcome::Done();
+        return Outcome(result, newName);
+    }
+
+    // Moves across file systems whose sources still wait in the batch.
+    std::size_t Pending() const { return batch_.size(); }
+
+    // Makes the batch durable and removes its sources: one outcome each, in order.
+    std::vector<FileOutcome> FinishPending() {
+        std::vector<platform::PendingMove> batch;
+        batch.swap(batch_);
+        std::vector<std::string> newNames;
+        for (const platform::PendingMove& move : batch) newNames.push_back(move.newName);
+        const std::vector<platform::OperationResult> results =
+            platform::FinishMoves(input_, output_, batch);
+        std::vector<FileOutcome> outcomes;
+        for (std::size_t k = 0; k < results.size(); ++k)
+            outcomes.push_back(Outcome(results[k], newNames[k]));
+        return outcomes;
     }
 
   private:
+    FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName) {
+        if (!result.ok) return FileOutcome::Failed(result.reason);
+        // A pending move's copy stands under its name already: no later file
+        // of the run may replace it.
+        written_.insert(result.written);
+        if (byName_) writtenNames_.insert(NameKey(newName));
+        if (result.pending) return FileOutcome{false, {}, false, true};
+        return FileOutcome::Done();
+    }
+
     // A name as the output file system compares names.
     std::string NameKey(const std::string& name) const {
         return traits_.foldsCase ? platform::FoldedName(name) : name;
@@ -128,6 +152,7 @@ class Run {
     IdentitySet written_;
     std::unordered_set<std::string> inputNames_;    // NameKey, when names must tell
     std::unordered_set<std::string> writtenNames_;  // NameKey, when names must tell
+    std::vector<platform::PendingMove> batch_;
 };
 
 }  // namespace
@@ -135,9 +160,36 @@ class Run {
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
                  const TransferLists& lists, TransferProgress& progress, bool& running) {
     using Clock = std::chrono::steady_clock;
+    // Moves across file systems are made durable in batches: up to this many
+    // files, or this long after the first of them.
+    constexpr std::size_t kBatchFiles = 256;
+    constexpr auto kBatchTime = std::chrono::milliseconds(100);
+
     Run run(inputFolder, outputFolder, lists);
     running = true;
     progress.RunStarted(lists.Mode());
+    struct Waiting {
+        std::int64_t position;
+        std::string inputName, newName;
+    };
+    std::vector<Waiting> waiting;
+    Clock::time_point batchStart;
+    // Reports the files of the batch once their sources are gone; false when
+    // the run is to stop.
+    const auto finishBatch = [&] {
+        if (waiting.empty()) return true;
+        const std::vector<FileOutcome> outcomes = run.FinishPending();
+        bool goOn = true;
+        for (std::size_t k = 0; k < waiting.size(); ++k) {
+            progress.FileDone(waiting[k].inputName, waiting[k].newName, waiting[k].position + 1,
+                              lists.InputCount(), outcomes[k]);
+            progress.PumpEvents();
+            goOn = goOn && running;
+        }
+        waiting.clear();
+        return goOn;
+    };
+
     const std::int64_t last = lists.InputCount() - 1;
     for (std::int64_t i = 0; i <= last && i < lists.InputCount(); ++i) {
         const std::string inputName = lists.InputName(i);
@@ -154,11 +206,25 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
             return running;
         };
         const FileOutcome outcome = run.Transfer(lists.Mode(), inputName, newName, within);
-        if (outcome.cancelled) break;
+        if (outcome.cancelled) {
+            finishBatch();
+            break;
+        }
+        if (outcome.pending) {
+            if (waiting.empty()) batchStart = Clock::now();
+            waiting.push_back({i, inputName, newName});
+            if (waiting.size() < kBatchFiles && Clock::now() - batchStart < kBatchTime && i < last)
+                continue;
+            if (!finishBatch()) break;
+            continue;
+        }
+        // Reports stay in the order of the list.
+        if (!finishBatch()) break;
         progress.FileDone(inputName, newName, i + 1, lists.InputCount(), outcome);
         progress.PumpEvents();
         if (!running) break;
     }
+    finishBatch();
     running = false;
 }
 

@@ -15,6 +15,9 @@ struct FileOutcome {
     std::string reason;  // why it failed; empty when done
     // Stopped by Cancel while it was copied; nothing of it was left.
     bool cancelled = false;
+    // Moved across file systems, its source still there until the copies of
+    // its batch are on disk (the run reports it then).
+    bool pending = false;
 
     static FileOutcome Done() { return FileOutcome{true, {}}; }
     static FileOutcome Failed(std::string why) { return FileOutcome{false, std::move(why)}; }

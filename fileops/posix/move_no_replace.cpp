@@ -58,9 +58,13 @@ bool SourceUnchanged(const HeldFolder& from, const std::string& name, int in,
            posix::SameUnchanged(entry, opened);
 }
 
+std::int64_t Nanoseconds(const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 OperationResult CopyAcross(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                            const std::string& newName, const struct stat& sourceStat,
-                           const CopyProgress& progress) {
+                           const CopyProgress& progress, std::vector<PendingMove>* batch) {
     if (S_ISLNK(sourceStat.st_mode)) return CopyLinkAcross(from, name, to, newName, sourceStat);
     if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
 
@@ -75,7 +79,8 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     if (out.Get() < 0) return Failed(out.Error());
     int error = posix::CopyData(in.Get(), out.Get(), opened, progress);
     if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened);
-    if (error == 0 && ::fsync(out.Get()) != 0) error = errno;
+    // Alone, the copy is flushed now; in a batch, with the others.
+    if (error == 0 && !batch && ::fsync(out.Get()) != 0) error = errno;
     struct stat written;
     if (error == 0 && ::fstat(out.Get(), &written) != 0) error = errno;
     if (error != 0) return Failed(error);
@@ -84,6 +89,14 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     if (!SourceUnchanged(from, name, in.Get(), opened)) return Failed(kChanged);
     if ((error = out.PublishNoReplace(newName)) != 0) return Failed(error);
     out.Close();
+    if (batch) {
+        batch->push_back({name, newName, posix::IdentityOf(opened), posix::IdentityOf(written),
+                          static_cast<std::int64_t>(opened.st_size), Nanoseconds(opened.st_mtim),
+                          Nanoseconds(opened.st_ctim)});
+        OperationResult result{true, {}, posix::IdentityOf(written)};
+        result.pending = true;
+        return result;
+    }
     if (::fsync(to.Handle()) != 0 && errno != EINVAL && errno != EROFS) {
         const int syncError = errno;
         ::unlinkat(to.Handle(), newName.c_str(), 0);
@@ -99,7 +112,8 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 }  // namespace
 
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, const CopyProgress& progress) {
+                              const std::string& newName, const CopyProgress& progress,
+                              std::vector<PendingMove>* batch) {
     struct stat sourceStat;
     if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno);
@@ -115,8 +129,37 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
 
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
     if (error == 0) return OperationResult{true, {}, posix::IdentityOf(sourceStat)};
-    if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, progress);
+    if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, progress, batch);
     return Failed(error);
+}
+
+std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
+                                         std::vector<PendingMove>& batch) {
+    std::vector<OperationResult> results;
+    results.reserve(batch.size());
+    // One flush makes every copy of the batch, and its name, durable.
+    const int synced = ::syncfs(to.Handle()) == 0 ? 0 : errno;
+    for (const PendingMove& move : batch) {
+        struct stat now;
+        if (synced != 0) {
+            ::unlinkat(to.Handle(), move.newName.c_str(), 0);
+            results.push_back(Failed(synced));
+        } else if (::fstatat(from.Handle(), move.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+                   posix::IdentityOf(now) != move.source || now.st_size != move.size ||
+                   Nanoseconds(now.st_mtim) != move.modifiedNs ||
+                   Nanoseconds(now.st_ctim) != move.changedNs) {
+            ::unlinkat(to.Handle(), move.newName.c_str(), 0);
+            results.push_back(Failed(kChanged));
+        } else if (::unlinkat(from.Handle(), move.name.c_str(), 0) != 0) {
+            const int error = errno;
+            ::unlinkat(to.Handle(), move.newName.c_str(), 0);
+            results.push_back(Failed(error));
+        } else {
+            results.push_back(OperationResult{true, {}, move.written});
+        }
+    }
+    batch.clear();
+    return results;
 }
 
 }  // namespace kestrin::platform
