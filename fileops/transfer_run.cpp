@@ -118,14 +118,15 @@ class Run {
 
     platform::OperationResult Copy(const std::string& inputName, const std::string& newName,
                                    const platform::CopyProgress& progress) {
-        // What the source is decides first: a pipe, socket or device node is
-        // refused for what it is, whatever stands at the target.
-        if (const auto from = platform::InspectEntry(input_, inputName); from && from->isSpecial) {
-            return {false, "not a plain file", {}};
-        }
         const std::string key = byName_ ? NameKey(newName) : std::string();
         const auto existing = platform::InspectEntry(output_, newName);
         if (existing) {
+            // What the source is decides first: a pipe, socket or device node
+            // is refused for what it is, whatever stands at the target.
+            if (const auto from = platform::InspectEntry(input_, inputName);
+                from && from->isSpecial) {
+                return {false, "not a plain file", {}};
+            }
             if (existing->isFolder) return {false, "a folder of that name exists", {}};
             // Not replaced: such an entry is not a file's data, and may be in use.
             if (existing->isSpecial) {

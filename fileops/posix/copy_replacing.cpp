@@ -35,12 +35,11 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     // may be unnamed until it is linked under its name.
     posix::UnpublishedFile out(to.Handle(), !replacing);
     if (out.Get() < 0) return Failed(out.Error());
+    struct stat writtenStat;
     int error = posix::CopyData(in.Get(), out.Get(), sourceStat, progress);
-    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat);
+    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat, writtenStat);
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (error == 0 && replacing && ::fsync(out.Get()) != 0) error = errno;
-    struct stat writtenStat;
-    if (error == 0 && ::fstat(out.Get(), &writtenStat) != 0) error = errno;
     if (error == 0)
         error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
     if (error != 0) return Failed(error);

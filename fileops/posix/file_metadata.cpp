@@ -7,6 +7,7 @@
 #include <attr/libattr.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,34 +39,38 @@ int NarrowToOwner(int out, const struct stat& source) {
 
 }  // namespace
 
-int CopyMetadata(int in, int out, const struct stat& source) {
+int CopyMetadata(int in, int out, const struct stat& source, struct stat& written) {
+    if (::fstat(out, &written) != 0) return errno;
     // Owner first: a change of owner clears the set-user/group-ID bits.
-    bool ownerKept = false;
-    const uid_t self = ::geteuid();
-    if (self == 0 || source.st_uid == self) {
+    static const uid_t self = ::geteuid();
+    bool ownerKept = written.st_uid == source.st_uid && written.st_gid == source.st_gid;
+    if (!ownerKept && (self == 0 || source.st_uid == self)) {
         ownerKept =
             ::fchown(out, self == 0 ? source.st_uid : static_cast<uid_t>(-1), source.st_gid) == 0;
         if (!ownerKept && self != 0) ::fchown(out, static_cast<uid_t>(-1), source.st_gid);
     }
 
-    const bool extendedAcl = ::acl_extended_fd(in) == 1;
-    if (::perm_copy_fd(nullptr, in, nullptr, out, &kQuiet) != 0) {
-        const int error = extendedAcl ? NarrowToOwner(out, source) : 0;
-        if (error != 0) return error;
-        if (!extendedAcl && ::fchmod(out, source.st_mode & 0777) != 0 && !NotKeptHere(errno))
-            return errno;
-    }
-    // The set-user/group-ID bits only go with the owner they were given for.
-    struct stat now;
-    if (::fstat(out, &now) == 0) {
-        const mode_t special = source.st_mode & (S_ISUID | S_ISGID | S_ISVTX);
-        const mode_t wanted = (now.st_mode & 0777) | (ownerKept ? special : (special & S_ISVTX));
-        if ((now.st_mode & 07777) != wanted && ::fchmod(out, wanted) != 0 && !NotKeptHere(errno))
-            return errno;
+    // The mode, or the whole access control list where the source has one.
+    const mode_t special = source.st_mode & (S_ISUID | S_ISGID | S_ISVTX);
+    const mode_t mode = (source.st_mode & 0777) | (ownerKept ? special : (special & S_ISVTX));
+    // An access control list beyond the mode is kept as this attribute.
+    if (::fgetxattr(in, "system.posix_acl_access", nullptr, 0) > 0) {
+        if (::perm_copy_fd(nullptr, in, nullptr, out, &kQuiet) != 0) {
+            if (const int error = NarrowToOwner(out, source); error != 0) return error;
+        } else if (special != 0) {
+            // The set-user/group-ID bits only go with the owner they were given for.
+            struct stat now;
+            if (::fstat(out, &now) == 0 &&
+                (now.st_mode & 07777) != ((now.st_mode & 0777) | (mode & 07000)))
+                ::fchmod(out, (now.st_mode & 0777) | (mode & 07000));
+        }
+    } else if (::fchmod(out, mode) != 0 && !NotKeptHere(errno)) {
+        return errno;
     }
     // Extended attributes as the system's attribute rules allow (the access
     // control list went above); those the target cannot hold are not kept.
-    ::attr_copy_fd(nullptr, in, nullptr, out, nullptr, &kQuiet);
+    if (::flistxattr(in, nullptr, 0) > 0)
+        ::attr_copy_fd(nullptr, in, nullptr, out, nullptr, &kQuiet);
 
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     if (::futimens(out, times) != 0 && !NotKeptHere(errno)) return errno;

@@ -77,12 +77,11 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 
     posix::UnpublishedFile out(to.Handle(), true);
     if (out.Get() < 0) return Failed(out.Error());
+    struct stat written;
     int error = posix::CopyData(in.Get(), out.Get(), opened, progress);
-    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened);
+    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened, written);
     // Alone, the copy is flushed now; in a batch, with the others.
     if (error == 0 && !batch && ::fsync(out.Get()) != 0) error = errno;
-    struct stat written;
-    if (error == 0 && ::fstat(out.Get(), &written) != 0) error = errno;
     if (error != 0) return Failed(error);
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.

@@ -49,7 +49,9 @@ int CopyData(int in, int out, const struct stat& source, const CopyProgress& pro
 // extended attributes, and the times. A file system that keeps none of these
 // (FAT answers ENOSYS or EPERM) does not fail the file: its data is complete.
 // Never gives the target wider access than the source has.
-int CopyMetadata(int in, int out, const struct stat& source);
+// written is the target's fstat, taken before the changes (its identity is
+// what the caller needs).
+int CopyMetadata(int in, int out, const struct stat& source, struct stat& written);
 
 // Whether two looks at a file saw the same file, unchanged.
 bool SameUnchanged(const struct stat& a, const struct stat& b);
