@@ -36,7 +36,9 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     posix::UnpublishedFile out(to.Handle(), !replacing);
     if (out.Get() < 0) return Failed(out.Error());
     struct stat writtenStat;
-    int error = posix::CopyData(in.Get(), out.Get(), sourceStat, progress);
+    int error = ::fstat(out.Get(), &writtenStat) == 0 ? 0 : errno;
+    if (error == 0)
+        error = posix::CopyData(in.Get(), out.Get(), sourceStat, writtenStat.st_dev, progress);
     if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat, writtenStat);
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (error == 0 && replacing && ::fsync(out.Get()) != 0) error = errno;

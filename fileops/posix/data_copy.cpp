@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "fileops/posix/posix_support.h"
 
@@ -104,15 +107,31 @@ class DataCopy {
     char buffer_[128 * 1024];
 };
 
+// File systems that cannot clone at all, by the pair of devices: asking
+// them for every file would only cost time. Any other refusal (another file
+// system behind a link, a sandbox) is a fact about that pair of files, and
+// the next file asks again.
+bool CloningUnsupported(dev_t from, dev_t to, bool learn) {
+    static std::mutex lock;
+    static std::set<std::pair<dev_t, dev_t>> unsupported;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (learn) unsupported.insert({from, to});
+    return unsupported.contains({from, to});
+}
+
 }  // namespace
 
-int CopyData(int in, int out, const struct stat& source, const CopyProgress& progress) {
+int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
+             const CopyProgress& progress) {
     const off_t size = source.st_size;
-    // A clone shares the blocks: instant, and nothing to fall back from when
-    // the file systems cannot (each pair of files is tried anew).
-    if (::ioctl(out, FICLONE, in) == 0) {
-        if (progress) progress(size, size);
-        return 0;
+    // A clone shares the blocks: instant.
+    if (!CloningUnsupported(source.st_dev, targetDevice, false)) {
+        if (::ioctl(out, FICLONE, in) == 0) {
+            if (progress) progress(size, size);
+            return 0;
+        }
+        if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS)
+            CloningUnsupported(source.st_dev, targetDevice, true);
     }
     DataCopy copy(in, out, size, progress);
     if (size == 0) return copy.ToTheEnd();

@@ -39,8 +39,7 @@ int NarrowToOwner(int out, const struct stat& source) {
 
 }  // namespace
 
-int CopyMetadata(int in, int out, const struct stat& source, struct stat& written) {
-    if (::fstat(out, &written) != 0) return errno;
+int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written) {
     // Owner first: a change of owner clears the set-user/group-ID bits.
     static const uid_t self = ::geteuid();
     bool ownerKept = written.st_uid == source.st_uid && written.st_gid == source.st_gid;

@@ -78,7 +78,8 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     posix::UnpublishedFile out(to.Handle(), true);
     if (out.Get() < 0) return Failed(out.Error());
     struct stat written;
-    int error = posix::CopyData(in.Get(), out.Get(), opened, progress);
+    int error = ::fstat(out.Get(), &written) == 0 ? 0 : errno;
+    if (error == 0) error = posix::CopyData(in.Get(), out.Get(), opened, written.st_dev, progress);
     if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened, written);
     // Alone, the copy is flushed now; in a batch, with the others.
     if (error == 0 && !batch && ::fsync(out.Get()) != 0) error = errno;

@@ -41,7 +41,8 @@ class FileDescriptor {
 // is empty: a clone where the file systems can share blocks, else in chunks
 // of which progress is told; holes of a sparse source stay holes. Returns 0,
 // ECANCELED when progress asked to stop, or the errno of the failure.
-int CopyData(int in, int out, const struct stat& source, const CopyProgress& progress);
+int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
+             const CopyProgress& progress);
 
 // Gives out what the source keeps besides its data: owner and group where
 // the run may set them (as root, or as the file's owner), permission bits
@@ -49,9 +50,8 @@ int CopyData(int in, int out, const struct stat& source, const CopyProgress& pro
 // extended attributes, and the times. A file system that keeps none of these
 // (FAT answers ENOSYS or EPERM) does not fail the file: its data is complete.
 // Never gives the target wider access than the source has.
-// written is the target's fstat, taken before the changes (its identity is
-// what the caller needs).
-int CopyMetadata(int in, int out, const struct stat& source, struct stat& written);
+// written is the target's fstat, taken before.
+int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written);
 
 // Whether two looks at a file saw the same file, unchanged.
 bool SameUnchanged(const struct stat& a, const struct stat& b);
