@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 ensure_packages clang libclang-rt-14-dev exfatprogs exfat-fuse dosfstools fusefat \
+    acl attr libacl1-dev libattr1-dev libseccomp-dev xfsprogs \
     "${KESTRIN_E2E_PACKAGES[@]}"
 jobs=$(nproc)
 

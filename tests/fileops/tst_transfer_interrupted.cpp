@@ -47,16 +47,6 @@ bool IsTemporaryName(const std::string& name) {
     return name.starts_with(".kestrin-") && name.ends_with(".part");
 }
 
-// One tree from the trees below several roots, each under a name of its own.
-Snapshot Joined(const std::vector<std::pair<std::string, std::string>>& roots) {
-    Snapshot joined;
-    for (const auto& [name, root] : roots) {
-        joined[name] = {SnapshotEntry::Kind::Folder, {}};
-        for (auto& [path, entry] : TakeSnapshot(root)) joined[name + "/" + path] = std::move(entry);
-    }
-    return joined;
-}
-
 QString ChildProgram() { return QStringLiteral(KESTRIN_TRANSFER_CHILD); }
 
 }  // namespace
@@ -246,12 +236,12 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
                 fs::rename(in / ".big.raw.swp", source);
             });
         };
-        const Snapshot before = Joined({{"in", in.string()}, {"out", out.string()}});
+        const Snapshot before = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
         bool running = false;
         RunTransfer(in.string(), out.string(), lists, sink, running);
         runOver = true;
         editor.join();
-        const Snapshot after = Joined({{"in", in.string()}, {"out", out.string()}});
+        const Snapshot after = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
 
         QCOMPARE(sink.files.size(), std::size_t(1));
         const FileOutcome outcome = sink.files[0].outcome;

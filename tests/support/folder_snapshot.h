@@ -10,6 +10,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kestrin::testing {
 
@@ -60,6 +62,17 @@ inline Snapshot TakeSnapshot(const std::string& root) {
     Snapshot snapshot;
     AddToSnapshot(root, "", snapshot);
     return snapshot;
+}
+
+// One tree from the trees below several roots, each under a name of its own:
+// a run between two file systems checked as one tree.
+inline Snapshot TakeJoinedSnapshot(const std::vector<std::pair<std::string, std::string>>& roots) {
+    Snapshot joined;
+    for (const auto& [name, root] : roots) {
+        joined[name] = {SnapshotEntry::Kind::Folder, {}};
+        for (auto& [path, entry] : TakeSnapshot(root)) joined[name + "/" + path] = std::move(entry);
+    }
+    return joined;
 }
 
 }  // namespace kestrin::testing

@@ -1,0 +1,155 @@
+// The fast ways to copy data (cloning, copy_file_range) failing where they
+// cannot work: a failure is a fact about the pair of files in hand, never a
+// reason to fail the file while plain reading and writing can still copy it,
+// nor a reason to stop trying the fast ways for the files after it. Every run
+// is checked against the promise of a run (tests/support/transfer_invariant.h).
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/support/child_run.h"
+#include "tests/support/file_fixture.h"
+#include "tests/support/transfer_invariant.h"
+#include "tests/support/xfs_mount.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+// Data no file system stores as holes.
+std::string Pattern(std::size_t size, char seed) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251 + 1);
+    return data;
+}
+
+}  // namespace
+
+class TransferMethodsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void fastMethodFailsForOnePairOnly_data();
+    void fastMethodFailsForOnePairOnly();
+};
+
+void TransferMethodsTest::fastMethodFailsForOnePairOnly_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy_file_range refused by a seccomp filter, copy") << "seccomp" << false;
+    QTest::newRow("copy_file_range refused by a seccomp filter, move across file systems")
+        << "seccomp" << true;
+    QTest::newRow("first input links to another file system, copy") << "linkAcross" << false;
+    QTest::newRow("first input links to another file system, copy on XFS: the rest cloned")
+        << "linkAcrossXfs" << false;
+}
+
+void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
+    QFETCH(QString, setup);
+    QFETCH(bool, move);
+
+    QTemporaryDir base;
+    std::unique_ptr<QTemporaryDir> memory;
+    std::unique_ptr<XfsMount> xfs;
+    fs::path here = base.path().toStdString();
+    // The first input's data lies on another file system, or the moves go to one.
+    if (setup.startsWith("linkAcross") || move) {
+        if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a second file system");
+        memory = std::make_unique<QTemporaryDir>("/dev/shm/kestrin-methods-XXXXXX");
+        QVERIFY(memory->isValid());
+        if (DeviceOf(here) == DeviceOf(memory->path().toStdString()))
+            QSKIP("the temporary folder and /dev/shm are one file system");
+    }
+    if (setup == "linkAcrossXfs") {
+        if (!RunningAsRoot()) QSKIP("mounting an XFS image needs root; skipped");
+        xfs = std::make_unique<XfsMount>((here / "xfs.img").string(), (here / "xfs").string());
+        if (!xfs->Mounted()) QSKIP(xfs->Problem().c_str());
+        here /= "xfs";
+        // Whether this XFS clones at all.
+        WriteFile(here / "probe", Pattern(kMiB, 'p'));
+        const int from = ::open((here / "probe").c_str(), O_RDONLY | O_CLOEXEC);
+        const int to = ::open((here / "probe.clone").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool clones = ::ioctl(to, FICLONE, from) == 0;
+        ::close(from);
+        ::close(to);
+        fs::remove(here / "probe");
+        fs::remove(here / "probe.clone");
+        if (!clones) QSKIP("this XFS does not clone files");
+    }
+    const fs::path in = here / "in";
+    const fs::path out = move ? fs::path(memory->path().toStdString()) / "out" : here / "out";
+    fs::create_directories(in);
+    fs::create_directories(out);
+
+    PlainLists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    std::map<std::string, std::string> contents;  // new name -> data
+    if (setup.startsWith("linkAcross")) {
+        const fs::path far = fs::path(memory->path().toStdString()) / "far.bin";
+        WriteFile(far, Pattern(2 * kMiB, 'f'));
+        fs::create_symlink(far, in / "a.bin");
+        contents["a.bin.new"] = ReadFile(far);
+    } else {
+        WriteFile(in / "a.bin", Pattern(3 * kMiB + 5, 'a'));
+        contents["a.bin.new"] = ReadFile(in / "a.bin");
+    }
+    WriteFile(in / "b.bin", Pattern(kMiB, 'b'));
+    WriteFile(in / "c.bin", Pattern(2 * kMiB, 'c'));
+    contents["b.bin.new"] = ReadFile(in / "b.bin");
+    contents["c.bin.new"] = ReadFile(in / "c.bin");
+    ::sync();
+
+    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
+                                                                        {"out", out.string()}};
+    const Snapshot before = TakeJoinedSnapshot(roots);
+    std::vector<ReportedFile> files;
+    if (setup == "seccomp") {
+#ifdef KESTRIN_REFUSE_COPY_RANGE
+        QProcess child;
+        child.start(KESTRIN_REFUSE_COPY_RANGE,
+                    {KESTRIN_TRANSFER_CHILD, QString::fromStdString(in.string()),
+                     QString::fromStdString(out.string()), move ? "move" : "copy", ".new"});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        if (child.exitCode() == 3) QSKIP(("no seccomp filter here: " + errors).constData());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 errors.constData());
+        files = ParseChildReports(child.readAllStandardOutput(), lists.mode);
+#else
+        QSKIP("built without libseccomp (libseccomp-dev)");
+#endif
+    } else {
+        lists.inputs = {"a.bin", "b.bin", "c.bin"};
+        lists.newNames = {"a.bin.new", "b.bin.new", "c.bin.new"};
+        RecordingSink sink;
+        sink.lists = &lists;
+        bool running = false;
+        RunTransfer(in.string(), out.string(), lists, sink, running);
+        files = sink.files;
+    }
+    const Snapshot after = TakeJoinedSnapshot(roots);
+
+    QCOMPARE(files.size(), std::size_t(3));
+    std::string failed;
+    for (const ReportedFile& file : files) {
+        if (!file.outcome.done) failed += file.inputName + ": " + file.outcome.reason + "\n";
+    }
+    QVERIFY2(failed.empty(), failed.c_str());
+    const std::string problems = CheckRun(before, after, files, "in", "out");
+    QVERIFY2(problems.empty(), problems.c_str());
+    for (const auto& [name, data] : contents) {
+        QVERIFY2(ReadFile(out / name) == data, name.c_str());
+    }
+    if (setup == "linkAcrossXfs") {
+        // The first pair could not be cloned; the next ones, on one XFS, were.
+        for (const char* name : {"b.bin.new", "c.bin.new"}) {
+            QVERIFY2(AllExtentsShared((out / name).string()),
+                     (std::string(name) + " was copied, not cloned").c_str());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TransferMethodsTest)
+#include "tst_transfer_methods.moc"
