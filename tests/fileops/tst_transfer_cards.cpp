@@ -5,11 +5,16 @@
 // characters in names. Each run is checked against the promise of a run
 // (tests/support/transfer_invariant.h).
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "fileops/folder_listing.h"
 #include "tests/support/card_mount.h"
+#include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -35,6 +40,7 @@ class TransferCardsTest : public QObject {
 
 void TransferCardsTest::runOntoCard_data() {
     QTest::addColumn<bool>("exfat");
+    QTest::addColumn<bool>("fuse");  // mounted through FUSE even where the kernel could
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<bool>("inPlace");  // input folder = output folder, on the card
     QTest::addColumn<bool>("move");
@@ -42,10 +48,12 @@ void TransferCardsTest::runOntoCard_data() {
     const QStringList forbidden = {"does not allow", "does not allow", "does not allow",
                                    "does not allow", "ok"};
     const QStringList okAll = {"ok", "ok", "ok"};
-    for (const bool exfat : {true, false}) {
-        const std::string fsName = exfat ? "exFAT" : "FAT";
+    for (const auto& [exfat, fuse] : {std::pair{true, false}, std::pair{false, false},
+                                      std::pair{true, true}, std::pair{false, true}}) {
+        const std::string fsName =
+            std::string(exfat ? "exFAT" : "FAT") + (fuse ? " through FUSE" : "");
         auto row = [&](const std::string& name) -> QTestData& {
-            return QTest::newRow((fsName + ": " + name).c_str()) << exfat;
+            return QTest::newRow((fsName + ": " + name).c_str()) << exfat << fuse;
         };
         row("renumbering photos in place, copy")
             << "photos" << true << false << QStringList{"input files", "ok"};
@@ -59,11 +67,18 @@ void TransferCardsTest::runOntoCard_data() {
         row("plain files, move onto the card") << "plain" << false << true << okAll;
         row("plain files, copy in place") << "plain" << true << false << okAll;
         row("plain files, move in place") << "plain" << true << true << okAll;
+        // The card keeps none of what the sources carry besides their data
+        // and times; the files go all the same.
+        row("files with an ACL, a user attribute and another owner, copy onto the card")
+            << "attributes" << false << false << okAll;
+        row("files with an ACL, a user attribute and another owner, move onto the card")
+            << "attributes" << false << true << okAll;
     }
 }
 
 void TransferCardsTest::runOntoCard() {
     QFETCH(bool, exfat);
+    QFETCH(bool, fuse);
     QFETCH(QString, scenario);
     QFETCH(bool, inPlace);
     QFETCH(bool, move);
@@ -75,7 +90,7 @@ void TransferCardsTest::runOntoCard() {
     const fs::path card = root + "/card";
     fs::create_directories(disk);
     CardMount mount(exfat ? CardFormat::ExFat : CardFormat::Fat,
-                    base.path().toStdString() + "/card.img", card);
+                    base.path().toStdString() + "/card.img", card, fuse);
     if (!mount.Mounted()) {
         const std::string message =
             std::string(exfat ? "exFAT" : "FAT") + " card not mounted: " + mount.Problem();
@@ -109,6 +124,20 @@ void TransferCardsTest::runOntoCard() {
         add("c", "c", "trailing.");
         add("d", "d", "trailing ");
         add("e", "e", "fine.txt");
+    } else if (scenario == "attributes") {
+        add("a.txt", "alpha", "A-1.txt");
+        add("b.txt", Pattern(64 * 1024, 'b'), "B-2.txt");
+        add("c.bin", Pattern(1024 * 1024, 'c'), "C-3.bin");
+        for (const std::string name : {"a.txt", "b.txt", "c.bin"}) {
+            const std::string path = (in / name).string();
+            if (RunningAsRoot()) QVERIFY(::chown(path.c_str(), 12345, 12345) == 0);
+            if (!SetAcl(path, "u::rwx,u:23456:rw-,g::r-x,m::rwx,o::r--"))
+                QSKIP("no ACL can be set on the disk here");
+            QVERIFY(::chmod(path.c_str(), RunningAsRoot() ? 02774 : 0774) == 0);
+            QVERIFY(::setxattr(path.c_str(), "user.tag", "card", 4, 0) == 0);
+            const struct timespec times[2] = {{1600000000, 5}, {1500000000, 123456789}};
+            QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+        }
     } else {
         add("a.txt", "alpha", "A-1.txt");
         add("b.txt", Pattern(64 * 1024, 'b'), "B-2.txt");

@@ -2,8 +2,9 @@
 // A FAT or exFAT file system, as on memory cards and USB sticks, made in an
 // image file for one test and mounted at a folder; unmounted again at the
 // end, whatever the test did. The kernel's driver is tried first; without
-// it the image is mounted through FUSE, where inode numbers are not stable
-// either: one file looked up under two spellings gets two numbers.
+// it, or when asked for, the image is mounted through FUSE, where inode
+// numbers are not stable either: one file looked up under two spellings gets
+// two numbers; and the FUSE drivers answer chmod and chown differently.
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,8 +19,9 @@ enum class CardFormat { Fat, ExFat };
 
 class CardMount {
   public:
-    CardMount(CardFormat format, const std::string& image, const std::string& mountPoint)
-        : format_(format), image_(image), mountPoint_(mountPoint) {
+    CardMount(CardFormat format, const std::string& image, const std::string& mountPoint,
+              bool throughFuse = false)
+        : format_(format), image_(image), mountPoint_(mountPoint), throughFuse_(throughFuse) {
         std::filesystem::create_directories(mountPoint);
         Mount();
     }
@@ -106,13 +108,14 @@ class CardMount {
             problem_ = "could not make the image: " + lastError_;
             return;
         }
-        if (Run("mount",
-                {"-t", exfat ? "exfat" : "vfat", "-o", "loop", Q(image_), Q(mountPoint_)}) == 0) {
+        if (!throughFuse_ && Run("mount", {"-t", exfat ? "exfat" : "vfat", "-o", "loop", Q(image_),
+                                           Q(mountPoint_)}) == 0) {
             how_ = How::Kernel;
             return;
         }
         if (!std::filesystem::exists("/dev/fuse")) {
-            problem_ = "no kernel driver for the file system and no /dev/fuse";
+            problem_ = throughFuse_ ? "no /dev/fuse"
+                                    : "no kernel driver for the file system and no /dev/fuse";
             unavailable_ = true;
             return;
         }
@@ -142,6 +145,7 @@ class CardMount {
 
     const CardFormat format_;
     const std::string image_, mountPoint_;
+    const bool throughFuse_;
     std::string loopDevice_;
     How how_ = How::None;
     std::string problem_, lastError_;

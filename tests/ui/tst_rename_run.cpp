@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
 
 using namespace kestrin;
@@ -71,6 +72,8 @@ class RenameRunTest : public QObject {
     void copyRunOfThree();
     void stopsAfterTheFileInHand_data();
     void stopsAfterTheFileInHand();
+    void cancelStopsALargeFileAtOnce_data();
+    void cancelStopsALargeFileAtOnce();
     void moveRefusesAndReportsCopyReplaces();
     void emptyListOpensAndCloses();
     void usesSettingsChangedWithoutPreview();
@@ -143,6 +146,93 @@ void RenameRunTest::stopsAfterTheFileInHand() {
     QCOMPARE(EntryNames(f.out), std::set<std::string>{"a.new"});
     QVERIFY(!progress.isVisible());
     QCOMPARE(f.window->isVisible(), how != "main");
+}
+
+void RenameRunTest::cancelStopsALargeFileAtOnce_data() {
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("copy to a new file") << false << false;
+    QTest::newRow("copy over an existing file") << false << true;
+    QTest::newRow("move across file systems") << true << false;
+}
+
+// While the first file, 256 MiB, is copied, the window handles events and
+// the bar grows within the file; Cancel then stops the file at once and
+// leaves nothing of it: no target, no temporary file, a replaced target as
+// it was, the source untouched, the files after it not begun.
+void RenameRunTest::cancelStopsALargeFileAtOnce() {
+    QFETCH(bool, move);
+    QFETCH(bool, replacing);
+    RunFixture f;
+    std::unique_ptr<QTemporaryDir> memory;
+    fs::path out = f.out;
+    if (move) {
+        if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a move across file systems");
+        memory = std::make_unique<QTemporaryDir>("/dev/shm/kestrin-cancel-XXXXXX");
+        QVERIFY(memory->isValid());
+        out = memory->path().toStdString();
+        if (DeviceOf(f.in) == DeviceOf(out))
+            QSKIP("the temporary folder and /dev/shm are one file system");
+        f.Find<QComboBox>("txtPathOut")->setEditText(memory->path());
+        f.Find<QAction>("mnuOptionMove")->trigger();
+    }
+    {
+        std::ofstream big(f.in / "a", std::ios::binary);
+        std::string chunk(1 << 20, '\0');
+        for (int i = 0; i < 256; ++i) {
+            for (std::size_t j = 0; j < chunk.size(); ++j) chunk[j] = char((i + j * 7) % 251 + 1);
+            big.write(chunk.data(), std::streamsize(chunk.size()));
+        }
+    }
+    if (replacing) WriteFile(out / "a", "the old a");
+    f.Format("%f");
+    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", f.in.string()},
+                                                                        {"out", out.string()}};
+    const Snapshot before = TakeJoinedSnapshot(roots);
+
+    ProgressWindow& progress = f.window->Progress();
+    progress.SetRepaintInterval(0);
+    const QWidget* bar = progress.findChild<QLabel*>("lblStatus");
+    int eventsWithinFile = 0;
+    int widthAtCancel = 0;
+    bool fileEndedFirst = false;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!progress.Running()) return;
+        if (!f.seen.empty()) {
+            fileEndedFirst = true;
+            poll.stop();
+            return;
+        }
+        ++eventsWithinFile;
+        if (bar->width() > 0) {
+            widthAtCancel = bar->width();
+            poll.stop();
+            ClickAt(progress.findChild<QPushButton*>("cmdCancel"));
+        }
+    });
+    poll.start(1);
+    f.Rename();
+    poll.stop();
+
+    QVERIFY2(eventsWithinFile > 0 || !fileEndedFirst,
+             "no window event was handled while the 256 MiB file was copied");
+    QVERIFY2(widthAtCancel > 0, qPrintable(QString("the bar did not grow within the file: %1 "
+                                                   "events handled in it, all with an empty bar")
+                                               .arg(eventsWithinFile)));
+    const Snapshot after = TakeJoinedSnapshot(roots);
+    std::string changed;
+    for (const auto& [path, entry] : after) {
+        const auto it = before.find(path);
+        if (it == before.end()) changed += "left behind: " + path + "\n";
+        if (it != before.end() && !(it->second == entry)) changed += "changed: " + path + "\n";
+    }
+    for (const auto& [path, entry] : before) {
+        if (!after.contains(path)) changed += "gone: " + path + "\n";
+    }
+    QVERIFY2(changed.empty(), changed.c_str());
+    QVERIFY(!progress.isVisible());
 }
 
 void RenameRunTest::moveRefusesAndReportsCopyReplaces() {
