@@ -35,8 +35,9 @@ std::string Pattern(std::size_t size, char seed) {
     return data;
 }
 
-// Makes the source of a row at path; the empty text, or why it cannot be made here.
-std::string MakeSource(const QString& kind, const std::string& path) {
+// Makes the source of a row at path; the empty text, or why it cannot be made
+// here. user owns the files of the rows run as a user of their own.
+std::string MakeSource(const QString& kind, const std::string& path, uid_t user, gid_t group) {
     if (kind == "sparse") {
         // 64 MiB, of which three 4 KiB pieces hold data: at the start, in
         // the middle and at the end.
@@ -51,6 +52,14 @@ std::string MakeSource(const QString& kind, const std::string& path) {
         return written ? std::string() : "the sparse file could not be written";
     }
     WriteFile(path, Pattern(200 * 1024, kind == "acl" ? 'a' : 'o'));
+    if (kind == "setIdOfRoot") {
+        return ::chmod(path.c_str(), 06755) == 0 ? std::string() : std::strerror(errno);
+    }
+    if (kind == "setgidOfUser") {
+        if (::chown(path.c_str(), user, group) != 0 || ::chmod(path.c_str(), 02754) != 0)
+            return std::strerror(errno);
+        return {};
+    }
     if (kind == "acl") {
         // The owning group may only read, a named user may write: the mask
         // (which the mode's group bits show) is wider than the group entry.
@@ -123,12 +132,25 @@ void TransferAttributesTest::keepsWhatTheToolsKeep_data() {
         << "owner" << true;
     QTest::newRow("sparse file, copy") << "sparse" << false;
     QTest::newRow("sparse file, move across file systems") << "sparse" << true;
+    // Run by a user of its own, who may not give a file root's ownership.
+    QTest::newRow("root's setuid, setgid file copied by a user: the bits go with the owner")
+        << "setIdOfRoot" << false;
+    QTest::newRow("a user's own setgid file copied by the user") << "setgidOfUser" << false;
 }
 
 void TransferAttributesTest::keepsWhatTheToolsKeep() {
     QFETCH(QString, kind);
     QFETCH(bool, move);
     if (kind == "owner" && !RunningAsRoot()) QSKIP("giving a file another owner needs root");
+    const bool asUser = kind.startsWith("setId") || kind.startsWith("setgid");
+    std::unique_ptr<ThrowawayUser> user;
+    if (asUser) {
+        if (!RunningAsRoot()) QSKIP("making a user of its own needs root");
+        user = std::make_unique<ThrowawayUser>();
+        if (!user->Made()) QSKIP(user->Problem().c_str());
+    }
+    const uid_t userId = user ? user->Uid() : 0;
+    const gid_t groupId = user ? user->Gid() : 0;
 
     // Copy within one file system; Move from it to /dev/shm. The tool's
     // source and target are siblings of the run's.
@@ -147,10 +169,16 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
     const fs::path in = here / "in", out = there / "out";
     const fs::path toolIn = here / "tool-in", toolOut = there / "tool-out";
     for (const fs::path& folder : {in, out, toolIn, toolOut}) fs::create_directories(folder);
+    if (asUser) {
+        fs::permissions(here, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        for (const fs::path& folder : {out, toolOut})
+            QVERIFY(::chown(folder.c_str(), userId, groupId) == 0);
+    }
 
-    const std::string problem = MakeSource(kind, (in / "f").string());
+    const std::string problem = MakeSource(kind, (in / "f").string(), userId, groupId);
     if (!problem.empty()) QSKIP(problem.c_str());
-    QCOMPARE(MakeSource(kind, (toolIn / "f").string()), std::string());
+    QCOMPARE(MakeSource(kind, (toolIn / "f").string(), userId, groupId), std::string());
     const FileAttributes source = ReadAttributes((in / "f").string());
     const auto sourceAccess = EffectiveAccess((in / "f").string());
     const std::string sourceData = ReadFile(in / "f");
@@ -161,8 +189,10 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
                            QString::fromStdString((toolOut / "f.new").string())}
              : QStringList{"-p", QString::fromStdString((in / "f").string()),
                            QString::fromStdString((toolOut / "f.new").string())};
-    QString toolOutput;
-    QVERIFY2(RunProgram(FindTool(tool), toolArguments, &toolOutput) == 0, qPrintable(toolOutput));
+    QString toolOutput, toolProgram = FindTool(tool);
+    QStringList wrappedArguments = toolArguments;
+    if (user) QVERIFY2(user->Wrap(toolProgram, wrappedArguments), "no setpriv or runuser");
+    QVERIFY2(RunProgram(toolProgram, wrappedArguments, &toolOutput) == 0, qPrintable(toolOutput));
     const FileAttributes byTool = ReadAttributes((toolOut / "f.new").string());
 
     PlainLists lists;
@@ -174,8 +204,22 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
     const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
                                                                         {"out", out.string()}};
     const Snapshot before = TakeJoinedSnapshot(roots);
-    bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running);
+    if (user) {
+        QString program = KESTRIN_TRANSFER_CHILD;
+        QStringList arguments = {QString::fromStdString(in.string()),
+                                 QString::fromStdString(out.string()), move ? "move" : "copy",
+                                 ".new"};
+        QVERIFY(user->Wrap(program, arguments));
+        QProcess child;
+        child.start(program, arguments);
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+        sink.files = ParseChildReports(child.readAllStandardOutput(), lists.mode);
+    } else {
+        bool running = false;
+        RunTransfer(in.string(), out.string(), lists, sink, running);
+    }
     const Snapshot after = TakeJoinedSnapshot(roots);
     QCOMPARE(sink.files.size(), std::size_t(1));
     QVERIFY2(sink.files[0].outcome.done, sink.files[0].outcome.reason.c_str());
@@ -191,6 +235,15 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
     // with the source.
     const std::string widened = WidenedAccess(sourceAccess, target);
     QVERIFY2(widened.empty(), (widened + "source's ACL " + source.acl).c_str());
+    // Set-ID bits are kept only with the owner and group they were set for.
+    if ((ours.st.st_mode & (S_ISUID | S_ISGID)) &&
+        (ours.st.st_uid != source.st.st_uid || ours.st.st_gid != source.st.st_gid)) {
+        QFAIL(("set-ID bits kept for another owner: mode " + Octal(ours.st.st_mode) + ", owner " +
+               std::to_string(ours.st.st_uid) + ":" + std::to_string(ours.st.st_gid) +
+               ", source's " + std::to_string(source.st.st_uid) + ":" +
+               std::to_string(source.st.st_gid))
+                  .c_str());
+    }
     // Whatever the tool kept, the run kept.
     std::ostringstream lost;
     const auto fromSource = Kept(source), fromTool = Kept(byTool), fromRun = Kept(ours);
