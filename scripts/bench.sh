@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks; prints each figure beside its reference
-# measured in the same run. Work folders go under ${BENCH_DIR:-/tmp}.
+# measured in the same run. Work folders go under ${BENCH_DIR:-/tmp}; moves
+# across file systems go from there to /dev/shm and back. Optional arguments
+# pick sections: listing, transfer, large (sparse, cloned and large files,
+# many small files moved to disk, the progress window during a large file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages
+ensure_packages xfsprogs
 configure_preset default
-cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer bench_main_window bench_progress_window bench_scale >/dev/null
+cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
+    bench_main_window bench_progress_window bench_progress_gaps bench_scale >/dev/null
 bin=$PWD/build/default/bench
 
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+shm_work=""
+xfs_mnt=""
+cleanup() {
+    if [ -n "$xfs_mnt" ] && mountpoint -q "$xfs_mnt"; then umount "$xfs_mnt" || umount -l "$xfs_mnt"; fi
+    rm -rf "$work"
+    if [ -n "$shm_work" ]; then rm -rf "$shm_work"; fi
+}
+trap cleanup EXIT
 export LC_ALL=C.UTF-8
 
-# Wall time of one shell command, in milliseconds.
+# Wall time of one shell command, in milliseconds to a tenth.
 time_ms() {
     local start end
     start=$(date +%s%N)
     eval "$1" >/dev/null
     end=$(date +%s%N)
-    echo $(( (end - start) / 1000000 ))
+    awk -v ns=$(( end - start )) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
 }
 min_of() { printf '%s\n' "$@" | sort -n | head -n 1; }
 row() {  # label, ours, unit, reference label, reference, limit
@@ -30,6 +41,10 @@ row() {  # label, ours, unit, reference label, reference, limit
     }'
 }
 
+sections=${*:-listing transfer large}
+wanted() { [[ " $sections " == *" $1 "* ]]; }
+
+if wanted listing; then
 echo "== 100,000 empty files: listing and preview (best of 3)"
 mkdir "$work/many"
 (cd "$work/many" && seq -f 'Photo_%06g.JPG' 1 50000 | xargs -d '\n' touch && seq -f 'img %06g.jpeg' 1 50000 | xargs -d '\n' touch)
@@ -51,6 +66,9 @@ while IFS=$'\t' read -r label value; do
     esac
 done < <("$bin/bench_main_window" "$work/many" 2>/dev/null)
 rm -rf "$work/many"
+fi
+
+if wanted transfer; then
 
 echo "== 20,000 files of 4 KiB into an empty folder (best of 3)"
 mkdir "$work/src"
@@ -89,3 +107,155 @@ while IFS=$'\t' read -r label value; do
         *) printf '%-30s %8s\n' "$label" "$value" ;;
     esac
 done < <("$bin/bench_scale" "$work/big" "$work/copy" "$work/move" "$work/cancel")
+rm -rf "$work/big" "$work/copy" "$work/move" "$work/cancel"
+fi
+
+if wanted large; then
+avail_kib() { df -Pk "$1" | awk 'NR == 2 { print $4 }'; }
+used_kib() { df -Pk "$1" | awk 'NR == 2 { print $3 }'; }
+allocated_kib() { echo $(( $(stat -c '%b * %B' "$1") / 1024 )); }
+# A file of size bytes holding three 4 KiB pieces of data: at its start, in
+# its middle and at its end; the rest holes.
+make_sparse() {
+    local blocks=$(( $2 / 4096 )) at
+    truncate -s "$2" "$1"
+    for at in 0 $(( blocks / 2 )) $(( blocks - 1 )); do
+        head -c 4096 /dev/urandom | dd of="$1" bs=4096 seek="$at" conv=notrunc status=none
+    done
+}
+fresh() { rm -rf "$@"; mkdir -p "$@"; sync; }
+ours=$bin/bench_transfer
+
+if [ -d /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$work")" ]; then
+    shm_work=$(mktemp -d /dev/shm/kestrin-bench.XXXXXX)
+else
+    echo "(/dev/shm is missing or on the file system of $work: the moves across file systems are left out)"
+fi
+
+echo "== a 2 GiB sparse file holding 12 KiB of data (best of 3)"
+mkdir "$work/sparse"
+make_sparse "$work/sparse/sparse.bin" $(( 2 * 1024 * 1024 * 1024 ))
+sync
+cp_runs=(); copy_runs=()
+for i in 1 2 3; do
+    fresh "$work/dst"; cp_runs+=("$(time_ms "cp '$work/sparse/sparse.bin' '$work/dst/'")")
+    cp_kib=$(allocated_kib "$work/dst/sparse.bin")
+    fresh "$work/dst"; copy_runs+=("$(time_ms "'$ours' copy '$work/sparse' '$work/dst'")")
+    copy_kib=$(allocated_kib "$work/dst/sparse.bin")
+done
+row "sparse copy" "$(min_of "${copy_runs[@]}")" ms "cp" "$(min_of "${cp_runs[@]}")" 1.5
+row "sparse copy, allocated" "$copy_kib" KiB "cp" "$cp_kib" 1.5
+if [ -n "$shm_work" ]; then
+    mv_runs=(); move_runs=()
+    for i in 1 2 3; do
+        fresh "$shm_work/dst"; mv_runs+=("$(time_ms "mv '$work/sparse/sparse.bin' '$shm_work/dst/'")")
+        mv_kib=$(allocated_kib "$shm_work/dst/sparse.bin")
+        mv "$shm_work/dst/sparse.bin" "$work/sparse/"
+        fresh "$shm_work/dst"; move_runs+=("$(time_ms "'$ours' move '$work/sparse' '$shm_work/dst'")")
+        move_kib=$(allocated_kib "$shm_work/dst/sparse.bin")
+        mv "$shm_work/dst/sparse.bin" "$work/sparse/"
+    done
+    row "sparse move across devices" "$(min_of "${move_runs[@]}")" ms "mv" "$(min_of "${mv_runs[@]}")" 1.5
+    row "sparse move, allocated" "$move_kib" KiB "mv" "$mv_kib" 1.5
+    rm -rf "$shm_work/dst"
+fi
+rm -rf "$work/sparse" "$work/dst"
+
+echo "== a 512 MiB file on XFS with reflink (best of 3)"
+if [ "$(id -u)" -ne 0 ] || ! command -v mkfs.xfs >/dev/null 2>&1; then
+    echo "(left out: mounting an XFS image needs root and mkfs.xfs from xfsprogs)"
+elif ! { truncate -s 1200M "$work/xfs.img" && mkfs.xfs -q -m reflink=1 "$work/xfs.img" &&
+         mkdir -p "$work/xfs" && mount -o loop "$work/xfs.img" "$work/xfs"; }; then
+    echo "(left out: the XFS image could not be made or mounted)"
+else
+    xfs_mnt=$work/xfs
+    mkdir "$xfs_mnt/src"
+    head -c $(( 512 * 1024 * 1024 )) < <(yes kestrin-bench) > "$xfs_mnt/src/big.bin"
+    sync
+    cp_runs=(); copy_runs=()
+    for i in 1 2 3; do
+        fresh "$xfs_mnt/dst"; before=$(used_kib "$xfs_mnt")
+        cp_runs+=("$(time_ms "cp --reflink=auto '$xfs_mnt/src/big.bin' '$xfs_mnt/dst/'")")
+        sync; cp_used=$(( $(used_kib "$xfs_mnt") - before ))
+        fresh "$xfs_mnt/dst"; before=$(used_kib "$xfs_mnt")
+        copy_runs+=("$(time_ms "'$ours' copy '$xfs_mnt/src' '$xfs_mnt/dst'")")
+        sync; copy_used=$(( $(used_kib "$xfs_mnt") - before ))
+    done
+    row "reflink copy" "$(min_of "${copy_runs[@]}")" ms "cp --reflink" "$(min_of "${cp_runs[@]}")" 1.5
+    awk -v a="$copy_used" -v b="$cp_used" 'BEGIN {
+        printf "%-30s %8d KiB   %-16s %8d KiB   (limit: no new data blocks, under 1 MiB) %s\n", "reflink copy, new blocks", a, "cp --reflink", b, (a < 1024 ? "ok" : "OVER")
+    }'
+    umount "$xfs_mnt" && xfs_mnt=""
+    rm -f "$work/xfs.img"
+fi
+
+# As many 64 MiB files as fit, up to 100: twice their size on the disk (the
+# files and a copy) and once in /dev/shm (a move), a tenth to spare.
+count=100
+disk_fits=$(( $(avail_kib "$work") * 10 / 11 / (2 * 65536) ))
+[ "$disk_fits" -lt "$count" ] && count=$disk_fits
+if [ -n "$shm_work" ]; then
+    shm_fits=$(( $(avail_kib "$shm_work") * 10 / 11 / 65536 ))
+    [ "$shm_fits" -lt "$count" ] && count=$shm_fits
+fi
+echo "== $count files of 64 MiB: Copy and Move across devices (best of 2, in turns first)"
+if [ "$count" -lt 100 ]; then
+    echo "(scaled down from 100 files: $(avail_kib "$work") KiB free in $work${shm_work:+, $(avail_kib "$shm_work") KiB in /dev/shm})"
+fi
+if [ "$count" -lt 1 ]; then
+    echo "(left out: not enough space)"
+else
+    mkdir "$work/large"
+    "$ours" make "$work/large" "$count" $(( 64 * 1024 * 1024 ))
+    large_cp() { fresh "$work/dst"; cp_runs+=("$(time_ms "cp '$work/large/'* '$work/dst/'")"); }
+    large_copy() { fresh "$work/dst"; copy_runs+=("$(time_ms "'$ours' copy '$work/large' '$work/dst'")"); }
+    large_mv() {
+        fresh "$shm_work/dst"; mv_runs+=("$(time_ms "mv '$work/large/'* '$shm_work/dst/'")")
+        mv "$shm_work/dst/"* "$work/large/"
+    }
+    large_move() {
+        fresh "$shm_work/dst"; move_runs+=("$(time_ms "'$ours' move '$work/large' '$shm_work/dst'")")
+        mv "$shm_work/dst/"* "$work/large/"
+    }
+    cp_runs=(); copy_runs=(); mv_runs=(); move_runs=()
+    large_cp; large_copy; large_copy; large_cp
+    rm -rf "$work/dst"
+    row "copy run, 64 MiB files" "$(min_of "${copy_runs[@]}")" ms "cp" "$(min_of "${cp_runs[@]}")" 1.1
+    if [ -n "$shm_work" ]; then
+        large_mv; large_move; large_move; large_mv
+        rm -rf "$shm_work/dst"
+        row "move run across devices" "$(min_of "${move_runs[@]}")" ms "mv" "$(min_of "${mv_runs[@]}")" 1.1
+    fi
+    rm -rf "$work/large"
+fi
+
+if [ -n "$shm_work" ]; then
+    echo "== 2,000 files of 4 KiB moved from /dev/shm to the disk (best of 3)"
+    mkdir "$shm_work/small"
+    "$ours" make "$shm_work/small" 2000 4096
+    mv_runs=(); move_runs=()
+    for i in 1 2 3; do
+        fresh "$work/dst"; mv_runs+=("$(time_ms "mv '$shm_work/small/'* '$work/dst/'")")
+        mv "$work/dst/"* "$shm_work/small/"
+        fresh "$work/dst"; move_runs+=("$(time_ms "'$ours' move '$shm_work/small' '$work/dst'")")
+        mv "$work/dst/"* "$shm_work/small/"
+    done
+    row "move run to the disk" "$(min_of "${move_runs[@]}")" ms "mv" "$(min_of "${mv_runs[@]}")" 2.0
+    rm -rf "$shm_work/small" "$work/dst"
+fi
+
+echo "== the progress window while a 2 GiB file is copied (offscreen)"
+mkdir "$work/one"
+head -c $(( 2 * 1024 * 1024 * 1024 )) < <(yes kestrin-bench) > "$work/one/big.bin"
+fresh "$work/dst"
+declare -A gaps
+while IFS=$'\t' read -r label value; do gaps[$label]=$value; done \
+    < <("$bin/bench_progress_gaps" "$work/one" "$work/dst" 2>/dev/null)
+awk -v a="${gaps[longest gap]}" 'BEGIN {
+    printf "%-30s %8.1f ms   (limit 100.0) %s\n", "longest time without events", a, (a <= 100 ? "ok" : "OVER")
+}'
+printf '%-30s %8s ms (%s timer events, %s moves of the bar; the longest gap began at %s ms)\n' \
+    "copy through the window" "${gaps[copy]}" "${gaps[timer events]}" "${gaps[bar changes]}" \
+    "${gaps[longest gap from]}"
+rm -rf "$work/one" "$work/dst"
+fi
