@@ -1,9 +1,10 @@
-// A Copy run through the real progress window (offscreen) of the files in IN
-// (meant for one large file), with a timer due every 5 ms: the window handles
+// A Copy (or Move) run through the real progress window (offscreen) of the
+// files in IN (one large file, or many small ones moved across devices in
+// batches), with a timer due every 5 ms: the window handles
 // events only when the run lets it, so the longest time between two timer
 // events (and from the start of the run to the first, and from the last to
 // its end) is the longest the window stayed deaf.
-//   bench_progress_gaps IN OUT
+//   bench_progress_gaps IN OUT [move]
 // Prints "<label>\t<value>" lines: the longest gap, where in the run it began
 // and the run's time, in milliseconds; the timer events handled, and how
 // often the bar was moved.
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 #include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
@@ -38,11 +40,12 @@ struct BarWatcher : QObject {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s IN OUT\n", argv[0]);
+    if (argc < 3 || argc > 4 || (argc == 4 && std::strcmp(argv[3], "move") != 0)) {
+        std::fprintf(stderr, "usage: %s IN OUT [move]\n", argv[0]);
         return 2;
     }
     bench::SameNameLists lists;
+    if (argc == 4) lists.mode = TransferMode::Move;
     lists.names = ListFolderFiles(argv[1]);
 
     ProgressWindow window;

@@ -241,6 +241,13 @@ if [ -n "$shm_work" ]; then
         mv "$work/dst/"* "$shm_work/small/"
     done
     row "move run to the disk" "$(min_of "${move_runs[@]}")" ms "mv" "$(min_of "${mv_runs[@]}")" 2.0
+    fresh "$work/dst"
+    declare -A gaps
+    while IFS=$'\t' read -r label value; do gaps[$label]=$value; done \
+        < <("$bin/bench_progress_gaps" "$shm_work/small" "$work/dst" move 2>/dev/null)
+    awk -v a="${gaps[longest gap]}" -v t="${gaps[copy]}" 'BEGIN {
+        printf "%-30s %8.1f ms   (limit 100.0) %s; the move took %.1f ms\n", "the same, window without events", a, (a <= 100 ? "ok" : "OVER"), t
+    }'
     rm -rf "$shm_work/small" "$work/dst"
 fi
 
@@ -248,7 +255,7 @@ echo "== the progress window while a 2 GiB file is copied (offscreen)"
 mkdir "$work/one"
 head -c $(( 2 * 1024 * 1024 * 1024 )) < <(yes kestrin-bench) > "$work/one/big.bin"
 fresh "$work/dst"
-declare -A gaps
+declare -A gaps=()
 while IFS=$'\t' read -r label value; do gaps[$label]=$value; done \
     < <("$bin/bench_progress_gaps" "$work/one" "$work/dst" 2>/dev/null)
 awk -v a="${gaps[longest gap]}" 'BEGIN {
