@@ -20,7 +20,7 @@ namespace kestrin::platform::posix {
 namespace {
 
 // Small enough that progress is told often on a slow memory card.
-constexpr off_t kChunk = 1 << 20;
+constexpr off_t kChunk = 512 * 1024;
 
 // The answers of the kernel's copy when it cannot copy this pair of files
 // (other file systems, a sandbox that forbids it): plain reads and writes
