@@ -185,6 +185,7 @@ CONTROLS = {
     "cboNumLen": dict(role="combo box", frame="Numbering", nth=1),
     "Command2": dict(role="push button", name="Rename"),
     "fraIn": dict(role="panel", name="Input files"),
+    "lblBrowIn": dict(role="label", name="Browse for the input folder"),
 }
 
 # The main window's tab order, which wraps around.
@@ -192,7 +193,6 @@ TAB_ORDER = ["txtPathIn", "filesIn", "txtPathOut", "filesOut", "Command1", "txtS
              "cboStep", "cboNumLen", "Command2", "txtFormat"]
 
 MAIN_TITLE = "KestrinRenamer"
-# The progress window's accessible name; its title says Copying or Moving.
 # A screen reader names the progress window by its title.
 PROGRESS_TITLES = ("Copying files ... ", "Moving files ... ")
 

@@ -448,6 +448,64 @@ class CancelARun(ProgramCase):
                          "Renname to be enabled again")
 
 
+class RowsSideBySide(ProgramCase):
+    """Entry k of the input list stands beside its new name, whatever the
+    names hold, also when the list is scrolled."""
+    NAMES = [f"p {i:02d}.jpg" for i in range(30)]
+    NAMES[20] = "p 20 \u65e5\u672c\u8a9e.jpg"  # Japanese
+    NAMES[25] = "p 25 \U0001F600.jpg"  # an emoji
+
+    @staticmethod
+    def row_tops(app, key):
+        """Row number -> top edge on the screen, for the rows that show."""
+        rows = desktop.children(app.control(key))
+        return {k: desktop.extents(row)[1] for k, row in enumerate(rows)
+                if "showing" in desktop.states(row)}
+
+    def assertSideBySide(self, app):
+        inputs, outputs = self.row_tops(app, "filesIn"), self.row_tops(app, "filesOut")
+        self.assertGreater(len(inputs), 3, "rows showing")
+        self.assertEqual(inputs, outputs)
+
+    def test_rows_stay_side_by_side(self):
+        with self.program({name: b"x" for name in self.NAMES}) as app:
+            app.fill("txtFormat", "photo%n.%e", enter=True)
+            self.assertPreview(app, [f"photo{k + 1}.jpg" for k in range(30)])
+            self.assertSideBySide(app)
+            # Scrolled from the keyboard to the last row: the preview follows.
+            app.focus("filesIn")
+            app.key("End")
+            wait_for(lambda: 29 in self.row_tops(app, "filesIn"), "the input list to scroll")
+            self.assertSideBySide(app)
+
+
+class SpecialFiles(ProgramCase):
+    def test_a_pipe_is_listed_and_refused_untouched(self):
+        with self.program({"a.txt": b"a"}, make_inputs=lambda f: os.mkfifo(f / "pipe")) as app:
+            self.assertSoon(lambda: app.rows("filesIn"), ["a.txt", "pipe"], "the input list")
+            self.choose_output(app)
+            app.press("Command2")
+            title, text = app.message(timeout=30)
+            self.assertEqual(title, "Not renamed...")
+            self.assertIn("pipe -> pipe: not a plain file", text)
+            app.dismiss(title)
+            self.assertEqual(folder_contents(app.output), {"a.txt": b"a"})
+            self.assertTrue((app.input / "pipe").is_fifo())
+
+
+class FolderBrowser(ProgramCase):
+    def test_opens_at_the_root_not_at_the_folder_shown(self):
+        with self.program() as app:
+            app.click(app.control("lblBrowIn"))
+            dialog = wait_for(lambda: app.top_level("C:\\"), "the folder chooser")
+            self.assertSoon(lambda: sorted(c.name for c in desktop.descendants(dialog)
+                                           if c.getRoleName() == "combo box")[:1],
+                            ["/"], "the folder the chooser opens at")
+            app.dismiss("C:\\", "Escape")
+            # Cancelled: the same folder is listed again.
+            self.assertEqual(app.text("txtPathIn"), str(app.input))
+
+
 class AboutWindow(ProgramCase):
     def test_alt_a_opens_and_a_key_closes(self):
         for close_key in ["Return", "Escape"]:
