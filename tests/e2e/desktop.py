@@ -243,18 +243,18 @@ class Program:
     def control(self, key):
         if key in self._controls:
             return self._controls[key]
-        spec = CONTROLS[key]
+        wanted = CONTROLS[key]
         found = None
-        if "frame" in spec:
+        if "frame" in wanted:
             frame = next((a for a in descendants(self.frame, into_lists=False)
-                          if a.getRoleName() == "panel" and a.name == spec["frame"]), None)
+                          if a.getRoleName() == "panel" and a.name == wanted["frame"]), None)
             if frame is not None:
-                boxes = [c for c in children(frame) if c.getRoleName() == spec["role"]]
-                if len(boxes) > spec.get("nth", 0):
-                    found = boxes[spec.get("nth", 0)]
+                boxes = [c for c in children(frame) if c.getRoleName() == wanted["role"]]
+                if len(boxes) > wanted.get("nth", 0):
+                    found = boxes[wanted.get("nth", 0)]
         else:
             found = next((a for a in descendants(self.frame, into_lists=False)
-                          if a.getRoleName() == spec["role"] and a.name == spec["name"]), None)
+                          if a.getRoleName() == wanted["role"] and a.name == wanted["name"]), None)
         if found is not None:
             self._controls[key] = found
         return found
