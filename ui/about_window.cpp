@@ -60,7 +60,7 @@ AboutWindow::AboutWindow(QWidget* owner)
         return lbl;
     };
     label("lblTitle", "KestrinRennamer", 1050, 240, 3885, 480, true);
-    label("lblVersion", "Version : 1.0", 1050, 780, 3885, 225, false);
+    label("lblVersion", "Version : " KESTRIN_VERSION, 1050, 780, 3885, 225, false);
     label("lblDescription", QString("App Description :") + "\r\n", 1050, 1125, 3885, 1170, true);
     QLabel* disclaimer =
         label("lblDisclaimer", QString(kDisclaimer) + "\r\n" + "Email : " + kContact, 255, 2625,

@@ -46,7 +46,7 @@ const DesignedCaption kCaptions[] = {
     {"Cancel", Holder::Button, 855, 375},
     // About window.
     {"KestrinRennamer", Holder::Label, 3885, 480},
-    {"Version : 1.0", Holder::Label, 3885, 225},
+    {"Version : " KESTRIN_VERSION, Holder::Label, 3885, 225},
     {"App Description :\n", Holder::Label, 3885, 1170},
     {"OK", Holder::Button, 1260, 345},
 };

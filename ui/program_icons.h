@@ -3,13 +3,19 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 
 namespace kestrin {
 
 // The program's own picture at size × size pixels: a stack of files, the
-// front one relabelled, and an arrow.
+// front one relabelled, and an arrow. Sizes up to 48 are drawn on whole
+// pixels so that they stay sharp.
 QImage ProgramPicture(int size);
+
+// The sizes in pixels the program's icon is drawn at, for its windows and
+// for the desktop's icon theme.
+const QList<int>& ProgramIconSizes();
 
 // The program's own icon, for its windows.
 QIcon ProgramIcon();
