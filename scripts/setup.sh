@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shared set-up for run.sh and test.sh: installs the Debian/Ubuntu packages
+# Shared set-up for the scripts: installs the Debian/Ubuntu packages
 # the build needs (only those that are missing) and configures a preset.
 # Source it; it defines ensure_packages and configure_preset.
 
@@ -9,6 +9,15 @@ KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev)
 # platform, and fonts for the CJK and emoji names they and the widget tests show.
 KESTRIN_E2E_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
                       fonts-wqy-microhei fonts-noto-color-emoji)
+
+# The Debian package: dpkg-shlibdeps finds its dependencies, and file tells
+# CPack which installed files are programs.
+KESTRIN_PACKAGE_BUILD_PACKAGES=(dpkg-dev file)
+# Its checks (tests/package): the distribution's linters, and for the install
+# test a minimal Debian made with debootstrap, its window found with xdotool
+# and xprop and closed through Python's Xlib.
+KESTRIN_PACKAGE_TEST_PACKAGES=(lintian desktop-file-utils appstream debootstrap x11-utils
+                               python3-xlib)
 
 ensure_packages() {
     local missing=() pkg

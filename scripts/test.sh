@@ -2,14 +2,18 @@
 # Installs what is missing, builds everything and runs every test: the full
 # build first, then the core libraries and their tests under ASan and UBSan,
 # then the engine's fuzz targets for a bounded time (about 25 s each). The
-# default preset's tests include the end-to-end cases of tests/e2e.
+# default preset's tests include the end-to-end cases of tests/e2e. Last, the
+# Debian package is built and checked (lintian, desktop-file-validate,
+# appstreamcli), installed into a fresh minimal Debian, started there and
+# purged (tests/package/install_test.sh; skipped with its reason when no
+# Debian mirror can be reached, or when KESTRIN_SKIP_INSTALL_TEST is set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 ensure_packages clang libclang-rt-14-dev exfatprogs exfat-fuse dosfstools fusefat \
-    acl attr libacl1-dev libattr1-dev libseccomp-dev xfsprogs \
-    "${KESTRIN_E2E_PACKAGES[@]}"
+    "${KESTRIN_E2E_PACKAGES[@]}" "${KESTRIN_PACKAGE_BUILD_PACKAGES[@]}" \
+    "${KESTRIN_PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
 for preset in default sanitize fuzz; do
@@ -23,3 +27,19 @@ for preset in default sanitize fuzz; do
     echo "== $preset: tests"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== scripts/run.sh"
+tests/scripts/run_starts_here.sh
+
+echo "== package: build and check"
+scripts/package.sh
+deb=$(ls build/default/kestrinrenamer_*.deb)
+tests/package/check_package.sh "$deb"
+if [ -n "${KESTRIN_SKIP_INSTALL_TEST:-}" ]; then
+    echo "== package: install test skipped (KESTRIN_SKIP_INSTALL_TEST is set)"
+elif [ "$(id -u)" -ne 0 ]; then
+    echo "== package: install test skipped (it needs root: debootstrap and chroot)"
+else
+    echo "== package: install test"
+    tests/package/install_test.sh "$deb"
+fi
