@@ -46,7 +46,10 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
     if (!ownerKept && (self == 0 || source.st_uid == self)) {
         ownerKept =
             ::fchown(out, self == 0 ? source.st_uid : static_cast<uid_t>(-1), source.st_gid) == 0;
-        if (!ownerKept && self != 0) ::fchown(out, static_cast<uid_t>(-1), source.st_gid);
+        // Not the owner's group, then at least the group, where the user is in it;
+        // otherwise the copy keeps the run's own group.
+        if (!ownerKept && self != 0 && ::fchown(out, static_cast<uid_t>(-1), source.st_gid) != 0) {
+        }
     }
 
     // The mode, or the whole access control list where the source has one.
