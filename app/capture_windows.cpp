@@ -63,9 +63,11 @@ int main(int argc, char* argv[]) {
     window.findChild<QComboBox*>("txtFormat")->setEditText("photo %n.%e");
     kestrin::ProgressWindow& progress = window.Progress();
     progress.SetRepaintInterval(0);
-    QObject::connect(&progress, &kestrin::ProgressWindow::fileDone, [&](qint64 done, qint64 total) {
-        if (done == total / 2) ok = Save(progress, out + "/progress-window.png") && ok;
-    });
+    QObject::connect(&progress, &kestrin::ProgressWindow::fileShown,
+                     [&](qint64 done, qint64 total) {
+                         if (done == total / 2)
+                             ok = Save(progress, out + "/progress-window.png") && ok;
+                     });
     window.StartRename();
 
     kestrin::AboutWindow about(&window);

@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
     for (const char* format : {"file%n.%e", "%f (%t).%e"}) {
         std::size_t built = 0;
         const double took = bench::BestMilliseconds(repeats, [&] {
-            const PreviewResult preview = BuildPreview(names, format, NumSetting{}, clock, locale);
+            const PreviewResult preview =
+                BuildPreviewNames(names, format, NumSetting{}, clock, locale);
             built = preview.newNames.size();
         });
         std::printf("preview \"%s\"\t%.1f\n", format, took);

@@ -36,8 +36,8 @@ bool PreviewResult::HasDuplicates() const {
                        [](const NewNameCheck& check) { return check.collides; });
 }
 
-PreviewResult BuildPreview(std::span<const std::string> names, std::string_view format,
-                           const NumSetting& settings, Clock& clock, const Locale& locale) {
+PreviewResult BuildPreviewNames(std::span<const std::string> names, std::string_view format,
+                                const NumSetting& settings, Clock& clock, const Locale& locale) {
     const NumbersReadOnce numbers(locale);
     PreviewResult result;
     result.newNames.reserve(names.size());

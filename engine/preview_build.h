@@ -29,7 +29,7 @@ struct PreviewResult {
 
 // Expands format for every name in list order, reading the clock (date, then
 // time) for every entry.
-PreviewResult BuildPreview(std::span<const std::string> names, std::string_view format,
-                           const NumSetting& settings, Clock& clock, const Locale& locale);
+PreviewResult BuildPreviewNames(std::span<const std::string> names, std::string_view format,
+                                const NumSetting& settings, Clock& clock, const Locale& locale);
 
 }  // namespace kestrin

@@ -11,8 +11,16 @@
 
 namespace kestrin {
 
-const char* const AboutWindow::kDisclaimer = "No warranty: keep copies of your files.";
-const char* const AboutWindow::kContact = "kestrinrenamer@example.org";
+namespace {
+
+const char* const kDisclaimer = "No warranty: keep copies of your files.";
+const char* const kContact = "kestrinrenamer@example.org";
+
+}  // namespace
+
+QStringList AboutWindow::DisclaimerWords() {
+    return (QString(kDisclaimer) + " Email : " + kContact).split(' ', Qt::SkipEmptyParts);
+}
 
 AboutWindow::AboutWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -22,11 +30,11 @@ AboutWindow::AboutWindow(QWidget* owner)
     setModal(true);
     const DesignUnits units = DesignUnits::For(this);
     auto place = [&](QWidget* w, float l, float t, float wd, float h) {
-        w->setGeometry(units.Rect(l, t, wd, h));
+        w->setGeometry(units.ToPixelsRect(l, t, wd, h));
     };
     // The client area at its stored place, not centred.
     // Moved only as far as it takes to stay on the screen.
-    QRect where = units.Rect(2340, 1935, 5730, 3555);
+    QRect where = units.ToPixelsRect(2340, 1935, 5730, 3555);
     if (const QScreen* screen = this->screen()) {
         const QRect room = screen->availableGeometry();
         where.moveRight(std::min(where.right(), room.right()));
@@ -42,7 +50,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     picIcon->setAccessibleName(tr("Program picture"));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setPixmap(AboutPicture());
-    picIcon->move(units.X(240), units.Y(240));
+    picIcon->move(units.ToPixelsX(240), units.ToPixelsY(240));
     picIcon->adjustSize();
 
     auto label = [&](const char* name, const QString& text, float l, float t, float w, float h,
@@ -76,7 +84,8 @@ AboutWindow::AboutWindow(QWidget* owner)
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);
         line->setPalette(palette);
-        line->setGeometry(units.X(left), units.Y(top), units.X(5654 - left), thickness);
+        line->setGeometry(units.ToPixelsX(left), units.ToPixelsY(top), units.ToPixelsX(5654 - left),
+                          thickness);
     };
     rule(1, QColor(128, 128, 128), 90, 2445, 1);
     rule(0, Qt::white, 105, 2460, 2);

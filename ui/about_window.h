@@ -3,6 +3,7 @@
 // contact line. Each showing starts from the designed texts.
 
 #include <QDialog>
+#include <QStringList>
 
 class QPushButton;
 
@@ -13,8 +14,9 @@ class AboutWindow : public QDialog {
   public:
     explicit AboutWindow(QWidget* owner = nullptr);
 
-    static const char* const kDisclaimer;
-    static const char* const kContact;
+    // The words of the disclaimer and the contact line: the lines wrap
+    // within their label, but no word can, so the design must fit the widest.
+    static QStringList DisclaimerWords();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

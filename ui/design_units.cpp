@@ -71,9 +71,8 @@ QSizeF Padding(Holder holder, const QFontMetricsF& metrics, const QStyle& style)
 
 // The lines of the disclaimer wrap within their label, but no word can.
 float WidestWordScale(const QFontMetricsF& metrics, float pixelsPerTwip) {
-    const QString text = QString(AboutWindow::kDisclaimer) + " Email : " + AboutWindow::kContact;
     qreal widest = 0;
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+    for (const QString& word : AboutWindow::DisclaimerWords())
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return static_cast<float>(widest / (3870 * pixelsPerTwip));
 }
@@ -112,11 +111,15 @@ DesignUnits DesignUnits::For(const QWidget* widget) {
     return {dpiX, dpiY, DesignScale(widget->font(), *widget->style(), dpiX, dpiY)};
 }
 
-int DesignUnits::X(float twips) const { return static_cast<int>(std::lround(twips / Factors().x)); }
+int DesignUnits::ToPixelsX(float twips) const {
+    return static_cast<int>(std::lround(twips / Factors().x));
+}
 
-int DesignUnits::Y(float twips) const { return static_cast<int>(std::lround(twips / Factors().y)); }
+int DesignUnits::ToPixelsY(float twips) const {
+    return static_cast<int>(std::lround(twips / Factors().y));
+}
 
-QRect DesignUnits::Rect(float left, float top, float width, float height) const {
+QRect DesignUnits::ToPixelsRect(float left, float top, float width, float height) const {
     const TwipsPerPixel f = Factors();
     return PixelRect(left / f.x, top / f.y, width / f.x, height / f.y);
 }

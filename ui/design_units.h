@@ -25,14 +25,13 @@ class DesignUnits {
     // For widget: its logical DPI and the factor for its font and style.
     static DesignUnits For(const QWidget* widget);
 
-    float Scale() const { return scale_; }
     // Twips per pixel with the factor applied: what the layout works with.
     TwipsPerPixel Factors() const {
         return {1440.0f / (dpiX_ * scale_), 1440.0f / (dpiY_ * scale_)};
     }
-    int X(float twips) const;
-    int Y(float twips) const;
-    QRect Rect(float left, float top, float width, float height) const;
+    int ToPixelsX(float twips) const;
+    int ToPixelsY(float twips) const;
+    QRect ToPixelsRect(float left, float top, float width, float height) const;
 
   private:
     float dpiX_, dpiY_, scale_;

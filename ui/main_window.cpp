@@ -54,7 +54,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(Show
     progress_ = std::make_unique<ProgressWindow>();
     CreateControls();
     CreateMenu();
-    SetTabOrder();
+    ChainTabOrder();
     ApplyLayout();
     ResizeToDesign();
     StartUp();
@@ -76,7 +76,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::ResizeToDesign() {
     // The designed size, but never more than the screen has room for.
-    QSize size(units_.X(6600), units_.Y(4650) + menuBar()->sizeHint().height());
+    QSize size(units_.ToPixelsX(6600), units_.ToPixelsY(4650) + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
@@ -96,7 +96,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::Place(QWidget* widget, const RectF& r, bool inTwips) {
-    widget->setGeometry(inTwips ? units_.Rect(r.left, r.top, r.width, r.height)
+    widget->setGeometry(inTwips ? units_.ToPixelsRect(r.left, r.top, r.width, r.height)
                                 : PixelRect(r.left, r.top, r.width, r.height));
 }
 
@@ -207,7 +207,7 @@ void MainWindow::CreateMenu() {
     connect(mnuAbout_, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
-void MainWindow::SetTabOrder() {
+void MainWindow::ChainTabOrder() {
     const QList<QWidget*> order = {txtPathIn_, filesIn_, txtPathOut_, filesOut_, command1_,
                                    txtStart_,  cboStep_, cboNumLen_,  command2_, txtFormat_};
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);

@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow {
     const NameListModel& InputList() const { return inModel_; }
     const NameListModel& PreviewList() const { return outModel_; }
     // The place of a control in twips inside its frame, or of a frame in pixels.
-    const MainLayout& Layout() const { return layout_; }
+    const MainLayout& DesignLayout() const { return layout_; }
     ProgressWindow& Progress() { return *progress_; }
 
   protected:
@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow {
   private:
     void CreateControls();
     void CreateMenu();
-    void SetTabOrder();
+    void ChainTabOrder();
     void StartUp();
     void ApplyLayout();
     void ResizeToDesign();

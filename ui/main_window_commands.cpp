@@ -48,8 +48,8 @@ bool MainWindow::BuildPreview() {
     const NumSetting settings{Bytes(txtStart_->text()), Bytes(cboStep_->currentText()),
                               Bytes(cboNumLen_->currentText())};
     filesOut_->setUpdatesEnabled(false);
-    PreviewResult preview = kestrin::BuildPreview(
-        inModel_.Names(), Bytes(txtFormat_->currentText()), settings, clock_, locale_);
+    PreviewResult preview = BuildPreviewNames(inModel_.Names(), Bytes(txtFormat_->currentText()),
+                                              settings, clock_, locale_);
     hasDuplicates_ = preview.HasDuplicates();
     outModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
     filesOut_->setUpdatesEnabled(true);
@@ -184,7 +184,7 @@ void MainWindow::DeleteSelectedInputs() {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (!rows.empty()) {
         filesIn_->setUpdatesEnabled(false);
-        inModel_.RemoveRows(rows);
+        inModel_.RemoveSortedRows(rows);
         filesIn_->setUpdatesEnabled(true);
         BuildPreview();
     }

@@ -41,7 +41,7 @@ void NameListModel::SetNames(std::vector<std::string> names, std::vector<NewName
     endResetModel();
 }
 
-void NameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
+void NameListModel::RemoveSortedRows(const std::vector<int>& ascendingRows) {
     if (ascendingRows.empty()) return;
     std::vector<std::string> kept;
     kept.reserve(names_.size() - ascendingRows.size());

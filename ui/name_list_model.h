@@ -23,12 +23,11 @@ class NameListModel : public QAbstractListModel {
     // Replaces the whole list in one step.
     void SetNames(std::vector<std::string> names, std::vector<NewNameCheck> checks = {});
     // Removes the rows given in ascending order, in one step.
-    void RemoveRows(const std::vector<int>& ascendingRows);
+    void RemoveSortedRows(const std::vector<int>& ascendingRows);
 
     const std::vector<std::string>& Names() const { return names_; }
     // The entry at row, or the empty text past the end.
     std::string NameAt(std::int64_t row) const;
-    const std::vector<NewNameCheck>& Checks() const { return checks_; }
 
     static QString DisplayText(const std::string& name);
 

@@ -53,13 +53,13 @@ ProgressWindow::ProgressWindow()
 
 void ProgressWindow::PlaceControls() {
     units_ = std::make_unique<DesignUnits>(DesignUnits::For(this));
-    resize(units_->X(4725), units_->Y(1695));
+    resize(units_->ToPixelsX(4725), units_->ToPixelsY(1695));
     Place(cmdCancel_, 1935, 1200, 855, 375);
     Place(picStatus_, 120, 720, 4500, 375);
     lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction_)),
                             picStatus_->height());
     for (QLabel* l : {lblCM_, lblFile_}) l->adjustSize();
-    lblCM_->move(units_->X(120), units_->Y(120));
+    lblCM_->move(units_->ToPixelsX(120), units_->ToPixelsY(120));
     PlaceNames();
     // The percentages stand over the bar's ends and middle: each sized to
     // its text and centred where its designed box is centred, and kept a
@@ -69,16 +69,16 @@ void ProgressWindow::PlaceControls() {
         QLabel* l = percents_[i];
         l->adjustSize();
         const int margin = 2;
-        const int centred = units_->X(boxes[i][0] + boxes[i][1] / 2) - l->width() / 2;
-        l->move(std::clamp(centred, margin, width() - margin - l->width()), units_->Y(480));
+        const int centred = units_->ToPixelsX(boxes[i][0] + boxes[i][1] / 2) - l->width() / 2;
+        l->move(std::clamp(centred, margin, width() - margin - l->width()), units_->ToPixelsY(480));
     }
 }
 
 void ProgressWindow::PlaceNames() {
     // The names start at their designed place, or after the mode where a
     // larger font makes it wider than the design allows for.
-    const int designedLeft = units_->X(840);
-    lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), units_->Y(120));
+    const int designedLeft = units_->ToPixelsX(840);
+    lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), units_->ToPixelsY(120));
 }
 
 void ProgressWindow::changeEvent(QEvent* event) {
@@ -90,7 +90,7 @@ void ProgressWindow::changeEvent(QEvent* event) {
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(units_->Rect(left, top, width, height));
+    widget->setGeometry(units_->ToPixelsRect(left, top, width, height));
 }
 
 bool ProgressWindow::Open(const std::string& inputFolder, const std::string& outputFolder,
@@ -120,7 +120,7 @@ void ProgressWindow::RunStarted(TransferMode mode) {
     PlaceNames();
 }
 
-void ProgressWindow::Show(const QString& pair, double fraction) {
+void ProgressWindow::ShowPair(const QString& pair, double fraction) {
     lblFile_->setText(pair);
     lblFile_->adjustSize();
     fraction_ = fraction;
@@ -135,11 +135,12 @@ void ProgressWindow::FileDone(const std::string& inputName, const std::string& n
     // Painting more often than a screen can show would only slow the run.
     const bool last = done >= total;
     if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {
-        Show(NameListModel::DisplayText(inputName) + " -> " + NameListModel::DisplayText(newName),
-             total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
+        ShowPair(
+            NameListModel::DisplayText(inputName) + " -> " + NameListModel::DisplayText(newName),
+            total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
         sinceRepaint_.start();
     }
-    emit fileDone(done, total);
+    emit fileShown(done, total);
 }
 
 void ProgressWindow::FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,

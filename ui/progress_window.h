@@ -59,7 +59,7 @@ class ProgressWindow : public QWidget, public TransferProgress {
   signals:
     // After each file, once the window shows it (or would, for a file whose
     // repaint was skipped).
-    void fileDone(qint64 done, qint64 total);
+    void fileShown(qint64 done, qint64 total);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,7 +67,7 @@ class ProgressWindow : public QWidget, public TransferProgress {
 
   private:
     void Place(QWidget* widget, int left, int top, int width, int height);
-    void Show(const QString& pair, double fraction);
+    void ShowPair(const QString& pair, double fraction);
     // Every control at its designed place, for the font in use.
     void PlaceControls();
     void PlaceNames();

@@ -41,12 +41,12 @@ void PreviewBuildTest::buildsEntryForEntry() {
     testing::CountingClock clock;
     const std::vector<std::string> names = Split("a.jpg|b.JPG|c");
     const PreviewResult preview =
-        BuildPreview(names, "file%n.%e", NumSetting{"8", "2", "2"}, clock, locale_);
+        BuildPreviewNames(names, "file%n.%e", NumSetting{"8", "2", "2"}, clock, locale_);
     QVERIFY(preview.Complete());
     QCOMPARE(preview.newNames, Split("file08.jpg|file10.jpg|file12"));
     QVERIFY(!preview.HasDuplicates());
 
-    const PreviewResult empty = BuildPreview({}, "%f", NumSetting{}, clock, locale_);
+    const PreviewResult empty = BuildPreviewNames({}, "%f", NumSetting{}, clock, locale_);
     QVERIFY(empty.Complete());
     QVERIFY(empty.newNames.empty());
     QVERIFY(!empty.HasDuplicates());
@@ -55,10 +55,10 @@ void PreviewBuildTest::buildsEntryForEntry() {
 void PreviewBuildTest::readsClockForEveryEntry() {
     testing::CountingClock clock;
     const std::vector<std::string> names = Split("a|b|c");
-    const PreviewResult preview = BuildPreview(names, "%d_%t", NumSetting{}, clock, locale_);
+    const PreviewResult preview = BuildPreviewNames(names, "%d_%t", NumSetting{}, clock, locale_);
     QCOMPARE(preview.newNames, Split("D1_T1|D2_T2|D3_T3"));
     // Also when the format has no date or time.
-    BuildPreview(names, "%f", NumSetting{}, clock, locale_);
+    BuildPreviewNames(names, "%f", NumSetting{}, clock, locale_);
     QCOMPARE(clock.dateReads, 6);
     QCOMPARE(clock.timeReads, 6);
 }
@@ -68,7 +68,7 @@ void PreviewBuildTest::unreadableSettingStopsTheBuild() {
     // The first two names need no number; the third brings "%n" in its base name.
     const std::vector<std::string> names = Split("a|b|c%n");
     const PreviewResult preview =
-        BuildPreview(names, "%f", NumSetting{"1", "1", "x"}, clock, locale_);
+        BuildPreviewNames(names, "%f", NumSetting{"1", "1", "x"}, clock, locale_);
     QVERIFY(!preview.Complete());
     QCOMPARE(QString::fromStdString(preview.error->Setting()), QString("Num Len"));
     QVERIFY(preview.newNames.empty());
@@ -113,7 +113,7 @@ void PreviewBuildTest::marksCollisionsAndUnusableNames() {
     } clock;
     const std::vector<std::string> list = Split(names);
     const PreviewResult preview =
-        BuildPreview(list, format.toStdString(), NumSetting{}, clock, locale_);
+        BuildPreviewNames(list, format.toStdString(), NumSetting{}, clock, locale_);
     QCOMPARE(Flags(preview.checks, &NewNameCheck::collides), collides);
     QByteArray unusableFlags;
     for (const NewNameCheck& check : preview.checks) {

@@ -43,7 +43,7 @@ struct RunFixture : Fixture {
     RunFixture() : Fixture({"a", "b", "c"}) {
         Find<QComboBox>("txtPathOut")->setEditText(outDir.path());
         ProgressWindow& progress = window->Progress();
-        QObject::connect(&progress, &ProgressWindow::fileDone, [this, &progress] {
+        QObject::connect(&progress, &ProgressWindow::fileShown, [this, &progress] {
             seen.push_back(
                 {progress.findChild<QLabel*>("lblFile")->text(),
                  progress.findChild<QLabel*>("lblStatus")->width(), progress.isVisible(),
@@ -58,7 +58,7 @@ struct RunFixture : Fixture {
     void Rename() { Click("Command2"); }
     // In the pump after file k, click Cancel, the close box, or the main window's close.
     void InPumpAfter(int k, std::function<void()> action) {
-        QObject::connect(&window->Progress(), &ProgressWindow::fileDone, [k, action](qint64 done) {
+        QObject::connect(&window->Progress(), &ProgressWindow::fileShown, [k, action](qint64 done) {
             if (done == k) QTimer::singleShot(0, action);
         });
     }
