@@ -10,8 +10,8 @@
 #include "bench/bench_clock.h"
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
-#include "ui/qt_clock.h"
-#include "ui/qt_locale.h"
+#include "qtsupport/qt_clock.h"
+#include "qtsupport/qt_locale.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -15,4 +15,6 @@ std::vector<std::string> ListFolderFiles(std::string_view folder) {
     return names;
 }
 
+bool IsFolderPath(const std::string& path) { return platform::IsFolder(path); }
+
 }  // namespace kestrin

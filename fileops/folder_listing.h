@@ -13,4 +13,7 @@ namespace kestrin {
 // or cannot be read gives an empty list. Names keep their exact bytes.
 std::vector<std::string> ListFolderFiles(std::string_view folder);
 
+// Whether text names an existing folder.
+bool IsFolderPath(const std::string& path);
+
 }  // namespace kestrin

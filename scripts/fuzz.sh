@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages clang libclang-rt-14-dev
+ensure_clang_runtime
 cmake --preset fuzz -DKESTRIN_FUZZ_SECONDS="${FUZZ_SECONDS:-600}" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
-ctest --preset fuzz -j 2
+# Each target's executions and the verdicts; ctest's time limit for a target
+# follows FUZZ_SECONDS (tests/fuzz/CMakeLists.txt).
+ctest --preset fuzz -j 2 -V | grep -E 'stat::number_of_executed_units|Test +#|tests passed'
+

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up for the scripts: installs the Debian/Ubuntu packages
 # the build needs (only those that are missing) and configures a preset.
-# Source it; it defines ensure_packages and configure_preset.
+# Source it; it defines ensure_packages, ensure_clang_runtime and
+# configure_preset.
 
 KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
@@ -39,6 +40,14 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The clang runtime (sanitizers, libFuzzer) of the clang that is installed.
+ensure_clang_runtime() {
+    ensure_packages clang
+    local major
+    major=$(clang -dumpversion | cut -d. -f1)
+    ensure_packages "libclang-rt-$major-dev"
 }
 
 configure_preset() {  # preset [cmake options...]

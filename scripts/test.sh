@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages clang libclang-rt-14-dev exfatprogs exfat-fuse dosfstools fusefat \
+ensure_clang_runtime
+ensure_packages exfatprogs exfat-fuse dosfstools fusefat \
     "${KESTRIN_E2E_PACKAGES[@]}" "${KESTRIN_PACKAGE_BUILD_PACKAGES[@]}" \
     "${KESTRIN_PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)

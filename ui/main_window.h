@@ -15,8 +15,8 @@
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
 #include "ui/progress_window.h"
-#include "ui/qt_clock.h"
-#include "ui/qt_locale.h"
+#include "qtsupport/qt_clock.h"
+#include "qtsupport/qt_locale.h"
 
 class QAction;
 class QComboBox;

@@ -14,7 +14,6 @@
 
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
-#include "fileops/platform_files.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
 
@@ -96,7 +95,7 @@ void MainWindow::ShowCountInCaption() {
 }
 
 void MainWindow::StartRename() {
-    if (!platform::IsFolder(Bytes(txtPathOut_->currentText()))) {
+    if (!IsFolderPath(Bytes(txtPathOut_->currentText()))) {
         showMessage_(this, "Error...", "The path output is not a valid directory");
         txtPathOut_->setFocus();
         return;

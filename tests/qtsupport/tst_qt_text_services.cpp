@@ -2,8 +2,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "ui/qt_clock.h"
-#include "ui/qt_locale.h"
+#include "qtsupport/qt_clock.h"
+#include "qtsupport/qt_locale.h"
 
 using namespace kestrin;
 

@@ -1,4 +1,4 @@
-#include "ui/qt_clock.h"
+#include "qtsupport/qt_clock.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "ui/qt_locale.h"
+#include "qtsupport/qt_locale.h"
 
 #include <QString>
 
