@@ -33,13 +33,23 @@ struct EntryInfo {
     bool isSpecial = false;
 };
 
-// Result of one file operation; reason is a short text for the user.
+// Why an operation refused a file, where no errno value says it.
+enum class Refusal {
+    None,
+    NotPlainFile,  // a pipe, socket or device node, or a link to one
+    IsFolder,
+    Changed,  // the source changed while it was being moved
+};
+
+// Result of one file operation: what happened, never words for the user.
 struct OperationResult {
     bool ok = false;
-    std::string reason;
+    // When not ok: the errno value of the step that failed, or 0 with a refusal.
+    int error = 0;
+    Refusal refusal = Refusal::None;
     // The file now at the target, when ok.
     FileIdentity written;
-    // Stopped by the progress of the copy: nothing was done.
+    // Stopped by the progress of the copy (error is ECANCELED): nothing was done.
     bool cancelled = false;
     // A move across file systems whose copy is published while its source
     // is still there, until FinishMoves.
@@ -87,8 +97,8 @@ class HeldFolder {
 };
 
 // Opens the folder at path (which ends in the separator). Not open when it
-// cannot be; reason then says why.
-HeldFolder OpenFolder(const std::string& path, std::string& reason);
+// cannot be; error is then the errno value that says why.
+HeldFolder OpenFolder(const std::string& path, int& error);
 
 // The identity of a held folder, to tell whether two are one.
 std::optional<FileIdentity> IdentityOf(const HeldFolder& folder);

@@ -29,8 +29,8 @@ bool RefusedOnMemoryCards(const std::string& name) {
 class Run {
   public:
     Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists)
-        : input_(platform::OpenFolder(WithTrailingSeparator(inputFolder), inputReason_)),
-          output_(platform::OpenFolder(WithTrailingSeparator(outputFolder), outputReason_)) {
+        : input_(platform::OpenFolder(WithTrailingSeparator(inputFolder), inputError_)),
+          output_(platform::OpenFolder(WithTrailingSeparator(outputFolder), outputError_)) {
         if (!input_.IsOpen() || !output_.IsOpen()) return;
         traits_ = platform::ProbeFolder(output_);
         // Where identities cannot tell files apart, names do, compared as
@@ -44,25 +44,30 @@ class Run {
 
     FileOutcome Transfer(TransferMode mode, const std::string& inputName,
                          const std::string& newName, const platform::CopyProgress& progress) {
-        if (!input_.IsOpen()) return FileOutcome::Failed("input folder: " + inputReason_);
-        if (!output_.IsOpen()) return FileOutcome::Failed("output folder: " + outputReason_);
-        if (inputName.empty()) return FileOutcome::Failed("no input file at this position");
-        if (const std::string why = UnusableNameReason(inputName); !why.empty()) {
-            return FileOutcome::Failed("input name " + why);
-        }
+        if (!input_.IsOpen()) return FileOutcome::Failed(FileFailure::InputFolder, inputError_);
+        if (!output_.IsOpen()) return FileOutcome::Failed(FileFailure::OutputFolder, outputError_);
+        if (inputName.empty()) return FileOutcome::Failed(FileFailure::NoInput);
+        if (!UnusableNameReason(inputName).empty())
+            return FileOutcome::Failed(FileFailure::UnusableInputName);
         // An unusable name is never used in the folder, so nothing can be
         // written outside it.
-        if (const std::string why = UnusableNameReason(newName); !why.empty()) {
-            return FileOutcome::Failed("not a usable file name: new name " + why);
-        }
+        if (!UnusableNameReason(newName).empty())
+            return FileOutcome::Failed(FileFailure::UnusableNewName);
         if (traits_.restrictedNames && RefusedOnMemoryCards(newName))
-            return FileOutcome::Failed("a name this file system does not allow");
-        const platform::OperationResult result =
-            mode == TransferMode::Copy
-                ? Copy(inputName, newName, progress)
-                : platform::MoveNoReplace(input_, inputName, output_, newName, progress, &batch_);
-        if (result.cancelled) return FileOutcome{false, result.reason, true};
-        return Outcome(result, newName);
+            return FileOutcome::Failed(FileFailure::RefusedName);
+        if (mode == TransferMode::Move) {
+            return Outcome(
+                platform::MoveNoReplace(input_, inputName, output_, newName, progress, &batch_),
+                newName);
+        }
+        bool replacing = false;
+        if (const FileFailure refused = CopyRefusal(inputName, newName, replacing);
+            refused != FileFailure::None) {
+            return FileOutcome::Failed(refused);
+        }
+        return Outcome(
+            platform::CopyReplacing(input_, inputName, output_, newName, replacing, progress),
+            newName);
     }
 
     // Moves across file systems whose sources still wait in the batch.
@@ -84,13 +89,28 @@ class Run {
 
   private:
     FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName) {
-        if (!result.ok) return FileOutcome::Failed(result.reason);
+        if (result.cancelled) return FileOutcome{false, FileFailure::Cancelled, result.error, true};
+        if (!result.ok) return FileOutcome::Failed(Failure(result), result.error);
         // A pending move's copy stands under its name already: no later file
         // of the run may replace it.
         written_.insert(result.written);
         if (byName_) writtenNames_.insert(NameKey(newName));
-        if (result.pending) return FileOutcome{false, {}, false, true};
+        if (result.pending) return FileOutcome{false, FileFailure::None, 0, false, true};
         return FileOutcome::Done();
+    }
+
+    static FileFailure Failure(const platform::OperationResult& result) {
+        switch (result.refusal) {
+            case platform::Refusal::None:
+                return FileFailure::System;
+            case platform::Refusal::NotPlainFile:
+                return FileFailure::NotPlainFile;
+            case platform::Refusal::IsFolder:
+                return FileFailure::IsFolder;
+            case platform::Refusal::Changed:
+                return FileFailure::Changed;
+        }
+        return FileFailure::System;
     }
 
     // A name as the output file system compares names.
@@ -116,34 +136,29 @@ class Run {
         }
     }
 
-    platform::OperationResult Copy(const std::string& inputName, const std::string& newName,
-                                   const platform::CopyProgress& progress) {
-        const std::string key = byName_ ? NameKey(newName) : std::string();
+    // Why Copy must not write newName, or None; replacing tells whether an
+    // entry of that name stands in the output folder.
+    FileFailure CopyRefusal(const std::string& inputName, const std::string& newName,
+                            bool& replacing) const {
         const auto existing = platform::InspectEntry(output_, newName);
-        if (existing) {
-            // What the source is decides first: a pipe, socket or device node
-            // is refused for what it is, whatever stands at the target.
-            if (const auto from = platform::InspectEntry(input_, inputName);
-                from && from->isSpecial) {
-                return {false, "not a plain file", {}};
-            }
-            if (existing->isFolder) return {false, "a folder of that name exists", {}};
-            // Not replaced: such an entry is not a file's data, and may be in use.
-            if (existing->isSpecial) {
-                return {false, "a pipe, socket or device of that name exists", {}};
-            }
-            if (inputs_.contains(existing->identity) || inputNames_.contains(key)) {
-                return {false, "would replace one of the input files", {}};
-            }
-            if (written_.contains(existing->identity) || writtenNames_.contains(key)) {
-                return {false, "would replace a file written earlier in this run", {}};
-            }
-        }
-        return platform::CopyReplacing(input_, inputName, output_, newName, existing.has_value(),
-                                       progress);
+        replacing = existing.has_value();
+        if (!existing) return FileFailure::None;
+        // What the source is decides first: a pipe, socket or device node
+        // is refused for what it is, whatever stands at the target.
+        if (const auto from = platform::InspectEntry(input_, inputName); from && from->isSpecial)
+            return FileFailure::NotPlainFile;
+        if (existing->isFolder) return FileFailure::FolderAtTarget;
+        // Not replaced: such an entry is not a file's data, and may be in use.
+        if (existing->isSpecial) return FileFailure::SpecialAtTarget;
+        const std::string key = byName_ ? NameKey(newName) : std::string();
+        if (inputs_.contains(existing->identity) || inputNames_.contains(key))
+            return FileFailure::WouldReplaceInput;
+        if (written_.contains(existing->identity) || writtenNames_.contains(key))
+            return FileFailure::WouldReplaceWritten;
+        return FileFailure::None;
     }
 
-    std::string inputReason_, outputReason_;
+    int inputError_ = 0, outputError_ = 0;
     const platform::HeldFolder input_;
     const platform::HeldFolder output_;
     platform::FolderTraits traits_;

@@ -9,18 +9,42 @@ namespace kestrin {
 
 enum class TransferMode { Copy, Move };
 
+// Why a file was not copied or moved: what happened, never words for the
+// user, which the windows make of it.
+enum class FileFailure {
+    None,
+    System,             // error holds the errno value
+    InputFolder,        // the input folder could not be opened; error says why
+    OutputFolder,       // the output folder could not be opened; error says why
+    NoInput,            // the input list has no entry at this position
+    UnusableInputName,  // UnusableNameReason of the input name says why
+    UnusableNewName,    // UnusableNameReason of the new name says why
+    RefusedName,        // a name the output file system does not allow
+    NotPlainFile,       // a pipe, socket or device node
+    IsFolder,           // the input is a folder
+    FolderAtTarget,
+    SpecialAtTarget,  // a pipe, socket or device node stands at the target
+    WouldReplaceInput,
+    WouldReplaceWritten,  // a file this run has written stands at the target
+    Changed,              // the source changed while it was being moved
+    Cancelled,
+};
+
 // How one file went.
 struct FileOutcome {
     bool done = false;
-    std::string reason;  // why it failed; empty when done
+    FileFailure failure = FileFailure::None;  // None exactly when done or pending
+    int error = 0;                            // the errno value, where there is one
     // Stopped by Cancel while it was copied; nothing of it was left.
     bool cancelled = false;
     // Moved across file systems, its source still there until the copies of
     // its batch are on disk (the run reports it then).
     bool pending = false;
 
-    static FileOutcome Done() { return FileOutcome{true, {}}; }
-    static FileOutcome Failed(std::string why) { return FileOutcome{false, std::move(why)}; }
+    static FileOutcome Done() { return FileOutcome{true}; }
+    static FileOutcome Failed(FileFailure failure, int error = 0) {
+        return FileOutcome{false, failure, error};
+    }
 };
 
 // What the run reads, afresh at every position: the input list, the preview

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "fileops/transfer_run.h"
+#include "qtsupport/qt_clock.h"
+#include "qtsupport/qt_locale.h"
 #include "ui/design_units.h"
 #include "ui/folder_browser.h"
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
 #include "ui/progress_window.h"
-#include "qtsupport/qt_clock.h"
-#include "qtsupport/qt_locale.h"
 
 class QAction;
 class QComboBox;
@@ -86,6 +86,9 @@ class MainWindow : public QMainWindow {
     void ShowCountInCaption();
     void RunTransferInProgressWindow();
     void ReportFailures();
+    // Why a file failed, in the words of the failure message.
+    static QString Reason(const FailedFile& failed);
+    static QString SystemReason(int error);
     // Everything that changes what a run reads; About and the window itself stay usable.
     void SetRunCommandsEnabled(bool enabled);
     // Handles Enter in an editable combo box, and stops the box from

@@ -1,6 +1,8 @@
 // What the main window's controls do.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 
+#include "engine/new_name_check.h"
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
 #include "ui/about_window.h"
@@ -137,13 +140,82 @@ void MainWindow::ReportFailures() {
     for (std::size_t i = 0; i < failures.size() && i < kFailuresListed; ++i) {
         text += QString("\n%1 -> %2: %3")
                     .arg(NameListModel::DisplayText(failures[i].inputName),
-                         NameListModel::DisplayText(failures[i].newName),
-                         QString::fromStdString(failures[i].reason));
+                         NameListModel::DisplayText(failures[i].newName), Reason(failures[i]));
     }
     if (failures.size() > kFailuresListed) {
         text += QString("\n... and %1 more.").arg(failures.size() - kFailuresListed);
     }
     showMessage_(this, "Not renamed...", text);
+}
+
+QString MainWindow::Reason(const FailedFile& failed) {
+    switch (failed.failure) {
+        case FileFailure::None:
+            break;
+        case FileFailure::System:
+            return SystemReason(failed.error);
+        case FileFailure::InputFolder:
+            return tr("input folder: %1").arg(SystemReason(failed.error));
+        case FileFailure::OutputFolder:
+            return tr("output folder: %1").arg(SystemReason(failed.error));
+        case FileFailure::NoInput:
+            return tr("no input file at this position");
+        case FileFailure::UnusableInputName:
+            return tr("input name %1")
+                .arg(QString::fromStdString(UnusableNameReason(failed.inputName)));
+        case FileFailure::UnusableNewName:
+            return tr("not a usable file name: new name %1")
+                .arg(QString::fromStdString(UnusableNameReason(failed.newName)));
+        case FileFailure::RefusedName:
+            return tr("a name this file system does not allow");
+        case FileFailure::NotPlainFile:
+            return tr("not a plain file");
+        case FileFailure::IsFolder:
+            return tr("is a folder");
+        case FileFailure::FolderAtTarget:
+            return tr("a folder of that name exists");
+        case FileFailure::SpecialAtTarget:
+            return tr("a pipe, socket or device of that name exists");
+        case FileFailure::WouldReplaceInput:
+            return tr("would replace one of the input files");
+        case FileFailure::WouldReplaceWritten:
+            return tr("would replace a file written earlier in this run");
+        case FileFailure::Changed:
+            return tr("changed while it was being moved");
+        case FileFailure::Cancelled:
+            return tr("cancelled");
+    }
+    return {};
+}
+
+QString MainWindow::SystemReason(int error) {
+    switch (error) {
+        case EEXIST:
+        case ENOTEMPTY:
+            return tr("a file of that name exists");
+        case EACCES:
+        case EPERM:
+            return tr("permission denied");
+        case ENOENT:
+            return tr("file or folder not found");
+        case ENOTDIR:
+            return tr("folder not found");
+        case EISDIR:
+            return tr("a folder of that name exists");
+        case ENOSPC:
+        case EDQUOT:
+            return tr("disk full");
+        case EROFS:
+            return tr("read-only file system");
+        case ENAMETOOLONG:
+            return tr("name too long");
+        case EIO:
+            return tr("input/output error");
+        case ECANCELED:
+            return tr("cancelled");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 void MainWindow::SetRunCommandsEnabled(bool enabled) {

@@ -131,7 +131,7 @@ void ProgressWindow::ShowPair(const QString& pair, double fraction) {
 void ProgressWindow::FileDone(const std::string& inputName, const std::string& newName,
                               std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
     handled_ = done;
-    if (!outcome.done) failures_.push_back({inputName, newName, outcome.reason});
+    if (!outcome.done) failures_.push_back({inputName, newName, outcome.failure, outcome.error});
     // Painting more often than a screen can show would only slow the run.
     const bool last = done >= total;
     if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {

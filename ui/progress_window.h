@@ -23,7 +23,8 @@ class DesignUnits;
 struct FailedFile {
     std::string inputName;
     std::string newName;
-    std::string reason;
+    FileFailure failure = FileFailure::None;
+    int error = 0;  // the errno value, where there is one
 };
 
 class ProgressWindow : public QWidget, public TransferProgress {

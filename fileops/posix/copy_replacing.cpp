@@ -24,12 +24,12 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     // cannot hang the run.
     struct stat entryStat;
     if (::fstatat(from.Handle(), name.c_str(), &entryStat, 0) != 0) return Failed(errno);
-    if (!S_ISREG(entryStat.st_mode)) return Failed("not a plain file");
+    if (!S_ISREG(entryStat.st_mode)) return Failed(Refusal::NotPlainFile);
     FileDescriptor in(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.Get() < 0) return Failed(errno);
     struct stat sourceStat;
     if (::fstat(in.Get(), &sourceStat) != 0) return Failed(errno);
-    if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
+    if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
 
     // A replacement needs a name to be renamed over the old file; a new file
     // may be unnamed until it is linked under its name.
@@ -46,7 +46,7 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
         error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
     if (error != 0) return Failed(error);
     out.Close();
-    return OperationResult{true, {}, posix::IdentityOf(writtenStat)};
+    return posix::Succeeded(posix::IdentityOf(writtenStat));
 }
 
 }  // namespace kestrin::platform

@@ -56,9 +56,9 @@ HeldFolder::~HeldFolder() {
     if (handle_ >= 0) ::close(handle_);
 }
 
-HeldFolder OpenFolder(const std::string& path, std::string& reason) {
+HeldFolder OpenFolder(const std::string& path, int& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) reason = posix::ReasonFor(errno == ENOTDIR ? ENOENT : errno);
+    if (fd < 0) error = errno == ENOTDIR ? ENOENT : errno;
     return HeldFolder(fd);
 }
 

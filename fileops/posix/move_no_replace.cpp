@@ -19,8 +19,6 @@ using posix::FileDescriptor;
 
 namespace {
 
-const char* const kChanged = "changed while it was being moved";
-
 // Removes the source once the target holds it; if that fails, the target is
 // removed again so the file stays where it was.
 OperationResult RemoveSource(const HeldFolder& from, const std::string& name, const HeldFolder& to,
@@ -30,7 +28,7 @@ OperationResult RemoveSource(const HeldFolder& from, const std::string& name, co
         ::unlinkat(to.Handle(), newName.c_str(), 0);
         return Failed(error);
     }
-    return OperationResult{true, {}, posix::IdentityOf(moved)};
+    return posix::Succeeded(posix::IdentityOf(moved));
 }
 
 OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
@@ -66,14 +64,14 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
                            const std::string& newName, const struct stat& sourceStat,
                            const CopyProgress& progress, std::vector<PendingMove>* batch) {
     if (S_ISLNK(sourceStat.st_mode)) return CopyLinkAcross(from, name, to, newName, sourceStat);
-    if (!S_ISREG(sourceStat.st_mode)) return Failed("not a plain file");
+    if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
 
     FileDescriptor in(
         ::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (in.Get() < 0) return Failed(errno);
     struct stat opened;
     if (::fstat(in.Get(), &opened) != 0) return Failed(errno);
-    if (!posix::SameUnchanged(opened, sourceStat)) return Failed(kChanged);
+    if (!posix::SameUnchanged(opened, sourceStat)) return Failed(Refusal::Changed);
 
     posix::UnpublishedFile out(to.Handle(), true);
     if (out.Get() < 0) return Failed(out.Error());
@@ -86,14 +84,14 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     if (error != 0) return Failed(error);
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.
-    if (!SourceUnchanged(from, name, in.Get(), opened)) return Failed(kChanged);
+    if (!SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
     if ((error = out.PublishNoReplace(newName)) != 0) return Failed(error);
     out.Close();
     if (batch) {
         batch->push_back({name, newName, posix::IdentityOf(opened), posix::IdentityOf(written),
                           static_cast<std::int64_t>(opened.st_size), Nanoseconds(opened.st_mtim),
                           Nanoseconds(opened.st_ctim)});
-        OperationResult result{true, {}, posix::IdentityOf(written)};
+        OperationResult result = posix::Succeeded(posix::IdentityOf(written));
         result.pending = true;
         return result;
     }
@@ -104,7 +102,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     }
     if (!SourceUnchanged(from, name, in.Get(), opened)) {
         ::unlinkat(to.Handle(), newName.c_str(), 0);
-        return Failed(kChanged);
+        return Failed(Refusal::Changed);
     }
     return RemoveSource(from, name, to, newName, written);
 }
@@ -117,18 +115,18 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
     struct stat sourceStat;
     if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno);
-    if (S_ISDIR(sourceStat.st_mode)) return Failed("is a folder");
+    if (S_ISDIR(sourceStat.st_mode)) return Failed(Refusal::IsFolder);
     // Pipes, sockets and device nodes stay where they are, and so do links
     // to them; a link to a plain file moves as a link.
     struct stat followed = sourceStat;
     if (S_ISLNK(sourceStat.st_mode) && ::fstatat(from.Handle(), name.c_str(), &followed, 0) != 0)
         followed = sourceStat;
     if (!S_ISREG(followed.st_mode) && !S_ISLNK(followed.st_mode)) {
-        return Failed(S_ISDIR(followed.st_mode) ? "is a folder" : "not a plain file");
+        return Failed(S_ISDIR(followed.st_mode) ? Refusal::IsFolder : Refusal::NotPlainFile);
     }
 
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
-    if (error == 0) return OperationResult{true, {}, posix::IdentityOf(sourceStat)};
+    if (error == 0) return posix::Succeeded(posix::IdentityOf(sourceStat));
     if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, progress, batch);
     return Failed(error);
 }
@@ -149,13 +147,13 @@ std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolde
                    Nanoseconds(now.st_mtim) != move.modifiedNs ||
                    Nanoseconds(now.st_ctim) != move.changedNs) {
             ::unlinkat(to.Handle(), move.newName.c_str(), 0);
-            results.push_back(Failed(kChanged));
+            results.push_back(Failed(Refusal::Changed));
         } else if (::unlinkat(from.Handle(), move.name.c_str(), 0) != 0) {
             const int error = errno;
             ::unlinkat(to.Handle(), move.newName.c_str(), 0);
             results.push_back(Failed(error));
         } else {
-            results.push_back(OperationResult{true, {}, move.written});
+            results.push_back(posix::Succeeded(move.written));
         }
     }
     batch.clear();

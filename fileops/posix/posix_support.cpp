@@ -3,49 +3,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 namespace kestrin::platform::posix {
 
-std::string ReasonFor(int error) {
-    switch (error) {
-        case EEXIST:
-        case ENOTEMPTY:
-            return "a file of that name exists";
-        case EACCES:
-        case EPERM:
-            return "permission denied";
-        case ENOENT:
-            return "file or folder not found";
-        case ENOTDIR:
-            return "folder not found";
-        case EISDIR:
-            return "a folder of that name exists";
-        case ENOSPC:
-        case EDQUOT:
-            return "disk full";
-        case EROFS:
-            return "read-only file system";
-        case ENAMETOOLONG:
-            return "name too long";
-        case EIO:
-            return "input/output error";
-        case ECANCELED:
-            return "cancelled";
-        default:
-            return std::strerror(error);
-    }
-}
-
 OperationResult Failed(int error) {
-    OperationResult result = Failed(ReasonFor(error));
+    OperationResult result;
+    result.error = error;
     result.cancelled = error == ECANCELED;
     return result;
 }
 
-OperationResult Failed(std::string reason) {
+OperationResult Failed(Refusal refusal) {
     OperationResult result;
-    result.reason = std::move(reason);
+    result.refusal = refusal;
+    return result;
+}
+
+OperationResult Succeeded(FileIdentity written) {
+    OperationResult result;
+    result.ok = true;
+    result.written = written;
     return result;
 }
 

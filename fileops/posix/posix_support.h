@@ -8,12 +8,11 @@
 
 namespace kestrin::platform::posix {
 
-// A short text for the user for an errno value.
-std::string ReasonFor(int error);
-
-// A failed operation with the reason for errno value error, or with a reason of its own.
+// A failed operation: with errno value error, or refused for a reason of its own.
 OperationResult Failed(int error);
-OperationResult Failed(std::string reason);
+OperationResult Failed(Refusal refusal);
+// A done one, whose target is now the file written.
+OperationResult Succeeded(FileIdentity written);
 
 FileIdentity IdentityOf(const struct stat& st);
 

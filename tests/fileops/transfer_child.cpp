@@ -3,7 +3,8 @@
 //   transfer_child IN OUT copy|move [SUFFIX]
 // lists IN and transfers every file to OUT under its own name followed by
 // SUFFIX, writing one line per file as it is reported:
-//   done<TAB>input<TAB>new name    or    failed<TAB>input<TAB>new name<TAB>reason
+//   done<TAB>input<TAB>new name
+// or failed<TAB>input<TAB>new name<TAB>failure<TAB>errno (FileFailure and errno as numbers)
 
 #include <cstdio>
 #include <cstring>
@@ -22,7 +23,8 @@ struct PrintingProgress : TransferProgress {
         if (outcome.done) {
             std::printf("done\t%s\t%s\n", in.c_str(), out.c_str());
         } else {
-            std::printf("failed\t%s\t%s\t%s\n", in.c_str(), out.c_str(), outcome.reason.c_str());
+            std::printf("failed\t%s\t%s\t%d\t%d\n", in.c_str(), out.c_str(),
+                        static_cast<int>(outcome.failure), outcome.error);
         }
         std::fflush(stdout);
     }

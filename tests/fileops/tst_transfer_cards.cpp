@@ -16,6 +16,7 @@
 #include "tests/support/card_mount.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/outcome_text.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -159,10 +160,10 @@ void TransferCardsTest::runOntoCard() {
             reasons[i] == "ok"
                 ? file.outcome.done
                 : !file.outcome.done &&
-                      QString::fromStdString(file.outcome.reason).contains(reasons[i]);
+                      QString::fromStdString(OutcomeText(file.outcome)).contains(reasons[i]);
         if (!expected) {
             wrong += file.inputName + " -> " + file.newName + ": " +
-                     (file.outcome.done ? "done" : file.outcome.reason) + " (wanted " +
+                     (file.outcome.done ? "done" : OutcomeText(file.outcome)) + " (wanted " +
                      reasons[i].toStdString() + ")\n";
         }
     }

@@ -13,6 +13,7 @@
 
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/outcome_text.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -296,12 +297,13 @@ void TransferFaultsTest::runKeepsItsPromise() {
 
     QCOMPARE(int(sink.files.size()), reasons.size());
     for (int i = 0; i < reasons.size(); ++i) {
-        const FileOutcome& outcome = sink.files[std::size_t(i)].outcome;
+        const ReportedFile& file = sink.files[std::size_t(i)];
+        const std::string text = OutcomeText(file.outcome, file.inputName, file.newName);
         if (reasons[i] == "ok") {
-            QVERIFY2(outcome.done, outcome.reason.c_str());
+            QVERIFY2(file.outcome.done, text.c_str());
         } else {
-            QVERIFY2(!outcome.done && QString::fromStdString(outcome.reason).contains(reasons[i]),
-                     (outcome.done ? "done" : outcome.reason.c_str()));
+            QVERIFY2(!file.outcome.done && QString::fromStdString(text).contains(reasons[i]),
+                     (file.outcome.done ? "done" : text.c_str()));
         }
     }
     const std::string checkedOut = fault == "outputSwapped" ? "out.old"

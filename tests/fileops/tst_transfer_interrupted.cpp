@@ -20,6 +20,7 @@
 
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/outcome_text.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -148,7 +149,7 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
         const auto files = ParseChildReports(child.readAllStandardOutput(), TransferMode::Copy);
         QCOMPARE(files.size(), names.size());
         for (const ReportedFile& file : files)
-            QVERIFY2(file.outcome.done, file.outcome.reason.c_str());
+            QVERIFY2(file.outcome.done, OutcomeText(file.outcome).c_str());
     }
     const qint64 runMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
 
@@ -250,13 +251,13 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
         if (outcome.done && sourceIsNew && ReadFile(out / "big.raw") == original) continue;
 
         const std::string state =
-            std::string(outcome.done ? "reported done" : "failed: " + outcome.reason) +
+            std::string(outcome.done ? "reported done" : "failed: " + OutcomeText(outcome)) +
             "; source " +
             (!fs::exists(source) ? "gone"
              : sourceIsNew       ? "the new version"
                                  : "another content") +
             "; target " + (fs::exists(out / "big.raw") ? "exists" : "absent");
-        QVERIFY2(!outcome.done && outcome.reason.find("changed") != std::string::npos,
+        QVERIFY2(!outcome.done && OutcomeText(outcome).find("changed") != std::string::npos,
                  state.c_str());
         QVERIFY2(sourceIsNew, state.c_str());
         QVERIFY2(!fs::exists(out / "big.raw"), state.c_str());

@@ -9,6 +9,7 @@
 
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/outcome_text.h"
 #include "tests/support/transfer_invariant.h"
 #include "tests/support/xfs_mount.h"
 
@@ -134,7 +135,7 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
     QCOMPARE(files.size(), std::size_t(3));
     std::string failed;
     for (const ReportedFile& file : files) {
-        if (!file.outcome.done) failed += file.inputName + ": " + file.outcome.reason + "\n";
+        if (!file.outcome.done) failed += file.inputName + ": " + OutcomeText(file.outcome) + "\n";
     }
     QVERIFY2(failed.empty(), failed.c_str());
     const std::string problems = CheckRun(before, after, files, "in", "out");

@@ -13,6 +13,7 @@
 #include "fileops/folder_listing.h"
 #include "tests/support/fake_text_services.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/outcome_text.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -160,7 +161,7 @@ void TransferModelTest::randomRunsMatchTheModel() {
                      context + " format " + QByteArray::fromStdString(format) + ": " +
                          QByteArray::fromStdString(f.inputName) + " -> " +
                          QByteArray::fromStdString(f.newName) + " " +
-                         QByteArray::fromStdString(f.outcome.reason));
+                         QByteArray::fromStdString(OutcomeText(f.outcome)));
         }
         const std::string problems = CheckRun(before, after, sink.files, inRel, outRel);
         QVERIFY2(problems.empty(), context + "\n" + QByteArray::fromStdString(problems));

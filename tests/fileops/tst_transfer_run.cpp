@@ -4,6 +4,7 @@
 
 #include "fileops/transfer_run.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/outcome_text.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -112,7 +113,7 @@ void TransferRunTest::copiesUnderNewNames() {
         QCOMPARE(report.newName, lists.newNames[i]);
         QCOMPARE(report.done, std::int64_t(i + 1));
         QCOMPARE(report.total, std::int64_t(3));
-        QVERIFY2(report.outcome.done, report.outcome.reason.c_str());
+        QVERIFY2(report.outcome.done, OutcomeText(report.outcome).c_str());
     }
     QCOMPARE(r.recorder.pumps, 3);
     QVERIFY(r.recorder.runningDuringPump);
@@ -137,7 +138,8 @@ void TransferRunTest::copyReplacesAtomicallyAndKeepsAttributes() {
     RunResult r;
     Run(f.in, f.out, lists, r);
 
-    QVERIFY2(r.recorder.reports[0].outcome.done, r.recorder.reports[0].outcome.reason.c_str());
+    QVERIFY2(r.recorder.reports[0].outcome.done,
+             OutcomeText(r.recorder.reports[0].outcome).c_str());
     QCOMPARE(ReadFile(f.out / "target"), big);
     QCOMPARE(fs::last_write_time(f.out / "target"), mtime);
     QCOMPARE(fs::status(f.out / "target").permissions(),
@@ -180,11 +182,11 @@ void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
     for (int i = 0; i < outcomes.size(); ++i) {
         const FileOutcome& outcome = r.recorder.reports[std::size_t(i)].outcome;
         if (outcomes[i] == "ok") {
-            QVERIFY2(outcome.done, outcome.reason.c_str());
+            QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
         } else {
             QVERIFY(!outcome.done);
-            QVERIFY2(QString::fromStdString(outcome.reason).contains(outcomes[i]),
-                     outcome.reason.c_str());
+            QVERIFY2(QString::fromStdString(OutcomeText(outcome)).contains(outcomes[i]),
+                     OutcomeText(outcome).c_str());
         }
     }
     std::set<std::string> names;
@@ -257,8 +259,9 @@ void TransferRunTest::singleFileFailures() {
     Run(f.in, f.out, lists, r);
 
     const FileOutcome& outcome = r.recorder.reports[0].outcome;
+    const std::string text = OutcomeText(outcome, "src", newName.toStdString());
     QVERIFY(!outcome.done);
-    QVERIFY2(QString::fromStdString(outcome.reason).contains(reason), outcome.reason.c_str());
+    QVERIFY2(QString::fromStdString(text).contains(reason), text.c_str());
     QCOMPARE(ReadFile(f.in / "src"), std::string("S"));
     if (atTarget == "file") QCOMPARE(ReadFile(f.out / "t"), std::string("T"));
     // The run goes on with the next file, and nothing else appeared anywhere.
@@ -300,9 +303,11 @@ void TransferRunTest::moves() {
     Run(f.in, out, lists, r);
 
     QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Move});
-    QVERIFY2(r.recorder.reports[0].outcome.done, r.recorder.reports[0].outcome.reason.c_str());
-    QCOMPARE(r.recorder.reports[1].outcome.reason, std::string("a file of that name exists"));
-    QVERIFY2(r.recorder.reports[2].outcome.done, r.recorder.reports[2].outcome.reason.c_str());
+    QVERIFY2(r.recorder.reports[0].outcome.done,
+             OutcomeText(r.recorder.reports[0].outcome).c_str());
+    QCOMPARE(OutcomeText(r.recorder.reports[1].outcome), std::string("a file of that name exists"));
+    QVERIFY2(r.recorder.reports[2].outcome.done,
+             OutcomeText(r.recorder.reports[2].outcome).c_str());
     QCOMPARE(ReadFile(out / "x"), std::string(100000, 'a'));
     QCOMPARE(fs::last_write_time(out / "x"), mtime);
     QCOMPARE(ReadFile(f.in / "b"), std::string("B"));
@@ -424,7 +429,7 @@ void TransferRunTest::nonUtf8NamesKeepTheirBytes() {
     lists.newNames = {name};
     RunResult moved;
     Run(f.in, f.out, lists, moved);
-    QCOMPARE(moved.recorder.reports[0].outcome.reason, std::string());
+    QCOMPARE(moved.recorder.reports[0].outcome.failure, FileFailure::None);
     QVERIFY(!fs::exists(f.in / name));
     QCOMPARE(ReadFile(f.out / name), std::string("bytes"));
 }

@@ -26,7 +26,8 @@ inline std::vector<ReportedFile> ParseChildReports(const QByteArray& output, Tra
         ReportedFile file{fields[1].toStdString(), fields[2].toStdString(), mode, {}};
         file.outcome = fields[0] == "done"
                            ? FileOutcome::Done()
-                           : FileOutcome::Failed(fields.size() > 3 ? fields[3].toStdString() : "");
+                           : FileOutcome::Failed(static_cast<FileFailure>(fields.value(3).toInt()),
+                                                 fields.value(4).toInt());
         files.push_back(std::move(file));
     }
     return files;

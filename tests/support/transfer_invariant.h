@@ -117,7 +117,7 @@ inline std::string CheckRun(const Snapshot& before, const Snapshot& afterAsTaken
                 }
                 expected[join(outFolder, f.newName)] = moved;
             }
-        } else if (f.outcome.reason.empty()) {
+        } else if (f.outcome.failure == FileFailure::None) {
             problems << "failed without a reason: " << f.inputName << "\n";
         }
         for (const OutsideChange& change : changes) {
