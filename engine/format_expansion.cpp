@@ -78,10 +78,10 @@ MarkedText ExpandNamePart(const MarkedText& t, char letter, const std::string& p
 }
 
 std::string NumberText(std::int64_t index, const NumSetting& settings, const Locale& locale) {
-    const std::int64_t step = ReadNumSetting(settings.step, "Step", locale);
-    const std::int64_t start = ReadNumSetting(settings.start, "Start", locale);
+    const std::int64_t step = ReadNumSetting(settings.step, NumSettingName::Step, locale);
+    const std::int64_t start = ReadNumSetting(settings.start, NumSettingName::Start, locale);
     std::string text = std::to_string(start + step * index);
-    const int numLen = ReadNumSetting(settings.numLen, "Num Len", locale);
+    const int numLen = ReadNumSetting(settings.numLen, NumSettingName::NumLen, locale);
     if (numLen > 0 && text.size() < static_cast<std::size_t>(numLen)) {
         text.insert(0, static_cast<std::size_t>(numLen) - text.size(), '0');
     }

@@ -2,7 +2,7 @@
 // The numbering settings of "%N" and how they are read.
 
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -17,24 +17,30 @@ struct NumSetting {
     std::string numLen = "1";
 };
 
-// A setting that cannot be read as a 16-bit signed integer.
-class NumSettingError : public std::runtime_error {
+// Which of the three settings.
+enum class NumSettingName { Start, Step, NumLen };
+
+// Why a setting cannot be read.
+enum class NumSettingProblem { Empty, NotANumber, OutOfRange };
+
+// A setting that cannot be read as a 16-bit signed integer. The words for
+// the user are the window's.
+class NumSettingError : public std::exception {
   public:
-    NumSettingError(std::string setting, std::string why);
-    // "Start", "Step" or "Num Len".
-    const std::string& Setting() const { return setting_; }
-    // Why it was refused, e.g. "is empty".
-    const std::string& Why() const { return why_; }
+    NumSettingError(NumSettingName setting, NumSettingProblem problem)
+        : setting_(setting), problem_(problem) {}
+    NumSettingName Setting() const { return setting_; }
+    NumSettingProblem Problem() const { return problem_; }
+    const char* what() const noexcept override { return "unreadable numbering setting"; }
 
   private:
-    std::string setting_;
-    std::string why_;
+    NumSettingName setting_;
+    NumSettingProblem problem_;
 };
 
 // Reads one setting: a number as the locale writes it, a fraction rounded to
 // the nearest integer (a tie to even), within -32768..32767. Throws
 // NumSettingError naming the setting otherwise.
-std::int16_t ReadNumSetting(std::string_view text, const std::string& settingName,
-                            const Locale& locale);
+std::int16_t ReadNumSetting(std::string_view text, NumSettingName setting, const Locale& locale);
 
 }  // namespace kestrin

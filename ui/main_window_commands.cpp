@@ -59,13 +59,36 @@ bool MainWindow::BuildPreview() {
 
     // The preview stays empty, so no run can take half-built names.
     const NumSettingError& error = *preview.error;
-    QWidget* box = error.Setting() == "Start"  ? static_cast<QWidget*>(txtStart_)
-                   : error.Setting() == "Step" ? static_cast<QWidget*>(cboStep_)
-                                               : static_cast<QWidget*>(cboNumLen_);
-    showMessage_(
-        this, "Numbering...",
-        QString("%1 %2.\nEnter a whole number from -32768 to 32767.")
-            .arg(QString::fromStdString(error.Setting()), QString::fromStdString(error.Why())));
+    QWidget* box = nullptr;
+    QString setting;
+    switch (error.Setting()) {
+        case NumSettingName::Start:
+            box = txtStart_;
+            setting = tr("Start");
+            break;
+        case NumSettingName::Step:
+            box = cboStep_;
+            setting = tr("Step");
+            break;
+        case NumSettingName::NumLen:
+            box = cboNumLen_;
+            setting = tr("Num Len");
+            break;
+    }
+    QString why;
+    switch (error.Problem()) {
+        case NumSettingProblem::Empty:
+            why = tr("is empty");
+            break;
+        case NumSettingProblem::NotANumber:
+            why = tr("is not a number");
+            break;
+        case NumSettingProblem::OutOfRange:
+            why = tr("is outside -32768 to 32767");
+            break;
+    }
+    showMessage_(this, "Numbering...",
+                 QString("%1 %2.\nEnter a whole number from -32768 to 32767.").arg(setting, why));
     box->setFocus();
     return false;
 }

@@ -99,23 +99,23 @@ void FormatExpansionTest::settingErrors_data() {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("step");
     QTest::addColumn<QByteArray>("numLen");
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<NumSettingName>("setting");
+    QTest::addColumn<NumSettingProblem>("why");
     QTest::newRow("empty start") << QByteArray("%n") << QByteArray("") << QByteArray("1")
-                                 << QByteArray("1") << "Start"
-                                 << "is empty";
+                                 << QByteArray("1") << NumSettingName::Start
+                                 << NumSettingProblem::Empty;
     QTest::newRow("step read before start")
-        << QByteArray("%n") << QByteArray("a") << QByteArray("b") << QByteArray("1") << "Step"
-        << "is not a number";
-    QTest::newRow("length too large") << QByteArray("%N") << QByteArray("1") << QByteArray("1")
-                                      << QByteArray("32768") << "Num Len"
-                                      << "is outside -32768 to 32767";
-    QTest::newRow("rounds out of range") << QByteArray("%n") << QByteArray("32767.5")
-                                         << QByteArray("1") << QByteArray("1") << "Start"
-                                         << "is outside -32768 to 32767";
+        << QByteArray("%n") << QByteArray("a") << QByteArray("b") << QByteArray("1")
+        << NumSettingName::Step << NumSettingProblem::NotANumber;
+    QTest::newRow("length too large")
+        << QByteArray("%N") << QByteArray("1") << QByteArray("1") << QByteArray("32768")
+        << NumSettingName::NumLen << NumSettingProblem::OutOfRange;
+    QTest::newRow("rounds out of range")
+        << QByteArray("%n") << QByteArray("32767.5") << QByteArray("1") << QByteArray("1")
+        << NumSettingName::Start << NumSettingProblem::OutOfRange;
     QTest::newRow("number brought by the base name")
-        << QByteArray("%f") << QByteArray("x") << QByteArray("1") << QByteArray("1") << "Start"
-        << "is not a number";
+        << QByteArray("%f") << QByteArray("x") << QByteArray("1") << QByteArray("1")
+        << NumSettingName::Start << NumSettingProblem::NotANumber;
 }
 
 void FormatExpansionTest::settingErrors() {
@@ -123,15 +123,15 @@ void FormatExpansionTest::settingErrors() {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, step);
     QFETCH(QByteArray, numLen);
-    QFETCH(QString, setting);
-    QFETCH(QString, why);
+    QFETCH(NumSettingName, setting);
+    QFETCH(NumSettingProblem, why);
     try {
         ExpandFormat(format.toStdString(), "a%n.b", 0, ToNumSetting(start, step, numLen), "", "",
                      locale_);
         QFAIL("no error raised");
     } catch (const NumSettingError& error) {
-        QCOMPARE(QString::fromStdString(error.Setting()), setting);
-        QCOMPARE(QString::fromStdString(error.Why()), why);
+        QCOMPARE(error.Setting(), setting);
+        QCOMPARE(error.Problem(), why);
     }
 }
 
@@ -150,7 +150,7 @@ void FormatExpansionTest::readsSettings_data() {
 void FormatExpansionTest::readsSettings() {
     QFETCH(QByteArray, text);
     QFETCH(int, value);
-    QCOMPARE(int(ReadNumSetting(text.toStdString(), "Start", locale_)), value);
+    QCOMPARE(int(ReadNumSetting(text.toStdString(), NumSettingName::Start, locale_)), value);
 }
 
 QTEST_APPLESS_MAIN(FormatExpansionTest)

@@ -70,7 +70,7 @@ void PreviewBuildTest::unreadableSettingStopsTheBuild() {
     const PreviewResult preview =
         BuildPreviewNames(names, "%f", NumSetting{"1", "1", "x"}, clock, locale_);
     QVERIFY(!preview.Complete());
-    QCOMPARE(QString::fromStdString(preview.error->Setting()), QString("Num Len"));
+    QCOMPARE(preview.error->Setting(), NumSettingName::NumLen);
     QVERIFY(preview.newNames.empty());
     QVERIFY(!preview.HasDuplicates());
 }
