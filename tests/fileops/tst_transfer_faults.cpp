@@ -100,6 +100,9 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
     QTest::newRow("target is a link elsewhere, copy") << "targetLink" << false << okAll;
     QTest::newRow("target is a link elsewhere, move")
         << "targetLink" << true << QStringList{"ok", "exists", "ok"};
+    // A copy holds what the link led to; a move takes the link itself.
+    QTest::newRow("sources are links to files, copy") << "sourceLinks" << false << okAll;
+    QTest::newRow("sources are links to files, move") << "sourceLinks" << true << okAll;
     QTest::newRow("target is a hard link to a source, copy")
         << "targetHardLink" << false << QStringList{"ok", "input files", "ok"};
     QTest::newRow("target is a hard link to a source, move")
@@ -165,6 +168,13 @@ void TransferFaultsTest::runKeepsItsPromise() {
         add("caf\xc3\xa9", "composed", "caf\xc3\xa9.new");
         add("cafe\xcc\x81", "decomposed", "cafe\xcc\x81.new");
         add("\xff\xfe.bin", "bytes", "\xfe\xff.bin");
+    } else if (fault == "sourceLinks") {
+        add("a", "a", "a.new");
+        WriteFile(root + "/elsewhere", "kept elsewhere");
+        fs::create_symlink(root + "/elsewhere", in / "far");
+        add("far", "", "far.new");
+        fs::create_symlink("a", in / "near");
+        add("near", "", "near.new");
     } else if (fault == "special" || fault == "specialInPlace") {
         add("a", "a", "a.new");
         QVERIFY(::mkfifo((in / "pipe").c_str(), 0600) == 0);

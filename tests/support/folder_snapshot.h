@@ -17,10 +17,29 @@ namespace kestrin::testing {
 
 struct SnapshotEntry {
     enum class Kind { File, Folder, Link, Other };
-    Kind kind = Kind::Other;
+    SnapshotEntry(Kind k = Kind::Other, std::string c = {}) : kind(k), content(std::move(c)) {}
+    Kind kind;
     std::string content;  // a file's bytes, or a link's target
-    friend bool operator==(const SnapshotEntry&, const SnapshotEntry&) = default;
+    // A link to a plain file: that file's bytes when the snapshot was taken,
+    // what a copy made through the link must hold. Not compared: the entry
+    // is the link itself.
+    bool leadsToFile = false;
+    std::string through;
+    friend bool operator==(const SnapshotEntry& a, const SnapshotEntry& b) {
+        return a.kind == b.kind && a.content == b.content;
+    }
 };
+
+// The bytes of the plain file at path.
+inline std::string FileBytes(const std::string& path) {
+    std::string bytes;
+    std::ifstream in(path, std::ios::binary);
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    return bytes;
+}
 
 // Relative path (bytes, "/"-joined) -> entry. Links are not followed.
 using Snapshot = std::map<std::string, SnapshotEntry>;
@@ -39,16 +58,15 @@ inline void AddToSnapshot(const std::string& root, const std::string& relative,
         SnapshotEntry e;
         if (S_ISREG(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::File;
-            std::ifstream in(full, std::ios::binary);
-            char buffer[1 << 16];
-            while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-                e.content.append(buffer, static_cast<std::size_t>(in.gcount()));
-            }
+            e.content = FileBytes(full);
         } else if (S_ISLNK(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::Link;
             char target[4096];
             const ssize_t n = ::readlink(full.c_str(), target, sizeof target);
             e.content.assign(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+            struct stat followed {};
+            e.leadsToFile = ::stat(full.c_str(), &followed) == 0 && S_ISREG(followed.st_mode);
+            if (e.leadsToFile) e.through = FileBytes(full);
         } else if (S_ISDIR(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::Folder;
         }

@@ -109,11 +109,11 @@ inline std::string CheckRun(const Snapshot& before, const Snapshot& afterAsTaken
                 if (f.mode == TransferMode::Move) {
                     expected.erase(source);
                 } else if (moved.kind == SnapshotEntry::Kind::Link) {
-                    // A copy reads through a link: the target is a plain file.
-                    const auto real = after.find(join(outFolder, f.newName));
-                    moved =
-                        SnapshotEntry{SnapshotEntry::Kind::File,
-                                      real == after.end() ? std::string() : real->second.content};
+                    // A copy reads through a link: the target is a plain file
+                    // holding what the link led to before the run.
+                    if (!moved.leadsToFile)
+                        problems << "copied through a link to no file: " << f.inputName << "\n";
+                    moved = SnapshotEntry{SnapshotEntry::Kind::File, moved.through};
                 }
                 expected[join(outFolder, f.newName)] = moved;
             }
