@@ -447,13 +447,15 @@ void MainWindowTest::browsers() {
 void MainWindowTest::folderBrowserOpensAtTheRoot() {
     Fixture f({"a"});
     QTemporaryDir chosen;
-    QStringList openedAt;
+    QStringList openedAt, titles;
+    // Records what the dialog shows and always answers it: the checks come
+    // after it has closed, so that none can leave it open.
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) return;
         openedAt << dialog->directory().absolutePath();
-        QCOMPARE(dialog->windowTitle(), QString("C:\\"));
+        titles << dialog->windowTitle();
         dialog->setDirectory(chosen.path());
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -463,6 +465,7 @@ void MainWindowTest::folderBrowserOpensAtTheRoot() {
     f.Click("lblBrowIn");
     QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), chosen.path());
     QCOMPARE(openedAt, (QStringList{QDir::rootPath(), QDir::rootPath()}));
+    QCOMPARE(titles, (QStringList{"C:\\", "C:\\"}));
 }
 
 void MainWindowTest::layoutFollowsTheSize() {

@@ -316,26 +316,33 @@ void RenameRunTest::aboutStartsFromItsDesign() {
     Fixture f({});
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QVERIFY(Activate(f.window.get()));
-        QString disclaimer, description;
+        QString name, title, disclaimer, description;
         bool closedByKey = false;
-        // The About window opens inside the key press; act once it is up.
+        // The About window opens inside the key press; once it is up, what
+        // it shows is recorded and the key pressed, whatever it shows: the
+        // checks come after it has closed, so that none can leave it open.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* about = QApplication::activeModalWidget();
             if (!about || !about->isVisible()) return;
             poll.stop();
-            QCOMPARE(about->objectName(), QString("frmAbout"));
-            QCOMPARE(about->windowTitle(), QString("About Application"));
-            disclaimer = about->findChild<QLabel*>("lblDisclaimer")->text();
-            description = about->findChild<QLabel*>("lblDescription")->text();
+            name = about->objectName();
+            title = about->windowTitle();
+            if (const auto* label = about->findChild<QLabel*>("lblDisclaimer"))
+                disclaimer = label->text();
+            if (const auto* label = about->findChild<QLabel*>("lblDescription"))
+                description = label->text();
             // Alt and A come up while the About window is shown, as from a hand.
             QTest::keyRelease(WindowOf(about), Qt::Key_A, Qt::AltModifier);
             PressKey(about, key);
             closedByKey = !about->isVisible();
+            if (!closedByKey) about->close();
         });
         poll.start(10);
         // Returns when the window has closed.
         QTest::keyPress(WindowOf(f.window.get()), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(name, QString("frmAbout"));
+        QCOMPARE(title, QString("About Application"));
         QVERIFY(closedByKey);
         QCOMPARE(disclaimer.count("Email : "), 1);
         QVERIFY(disclaimer.contains("\r\nEmail : "));
