@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the full
-# build first, then the core libraries and their tests under ASan and UBSan,
+# build first, then the libraries, the windows and their tests under ASan and
+# UBSan (without the end-to-end cases),
 # then the engine's fuzz targets for a bounded time (about 25 s each). The
 # default preset's tests include the end-to-end cases of tests/e2e. Last, the
 # Debian package is built and checked (lintian, desktop-file-validate,
