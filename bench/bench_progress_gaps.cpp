@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
+#include "tests/support/recording_run.h"
 #include "ui/progress_window.h"
 
 namespace {
@@ -44,9 +44,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT [move]\n", argv[0]);
         return 2;
     }
-    bench::SameNameLists lists;
+    testing::PlainLists lists;
     if (argc == 4) lists.mode = TransferMode::Move;
-    lists.names = ListFolderFiles(argv[1]);
+    lists.inputs = ListFolderFiles(argv[1]);
+    lists.newNames = lists.inputs;
 
     ProgressWindow window;
     BarWatcher bar;

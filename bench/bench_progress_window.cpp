@@ -1,5 +1,5 @@
 // A Copy run through the real progress window (offscreen) against the same
-// run with a sink that does nothing, in one process, best of three rounds each:
+// run with a sink that only counts, in one process, best of three rounds each:
 //   bench_progress_window IN OUT_NULL OUT_WINDOW
 // Prints "<label>\t<value>" lines: both times, the repaints of the names and
 // the bar, and the repaints per second.
@@ -13,8 +13,8 @@
 #include <filesystem>
 
 #include "bench/bench_clock.h"
-#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
+#include "tests/support/recording_run.h"
 #include "ui/progress_window.h"
 
 namespace {
@@ -38,8 +38,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_NULL OUT_WINDOW\n", argv[0]);
         return 2;
     }
-    bench::SameNameLists lists;
-    lists.names = ListFolderFiles(argv[1]);
+    testing::PlainLists lists;
+    lists.inputs = ListFolderFiles(argv[1]);
+    lists.newNames = lists.inputs;
 
     // Alternating rounds into emptied folders; the best round of each counts.
     const auto emptied = [](const char* folder) {
@@ -48,7 +49,8 @@ int main(int argc, char* argv[]) {
         ::sync();
         return folder;
     };
-    bench::CountingSink sink;
+    testing::RecordingSink sink;
+    sink.keepFiles = false;
     bool running = false;
     ProgressWindow window;
     PaintCounter counter;

@@ -1,5 +1,5 @@
-// Runs of 100,000 files: Copy, then Move, then a Copy cancelled in the pump
-// after file 50,000. Prints "<label>\t<value>" lines: times, files done,
+// Runs of 100,000 files: Copy, then a Copy cancelled in the pump after file
+// 50,000, then Move. Prints "<label>\t<value>" lines: times, files done,
 // files present afterwards, and the peak memory of the process.
 //   bench_scale IN OUT_COPY OUT_MOVE OUT_CANCEL
 
@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "bench/bench_clock.h"
-#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
 #include "fileops/transfer_run.h"
+#include "tests/support/recording_run.h"
 
 namespace {
 
@@ -22,16 +22,18 @@ std::size_t CountFiles(const char* folder) {
     return n;
 }
 
-void Run(const char* label, const char* in, const char* out, bench::SameNameLists& lists,
+void Run(const char* label, const char* in, const char* out, testing::PlainLists& lists,
          std::int64_t cancelAfter) {
-    bench::CountingSink sink;
+    testing::RecordingSink sink;
+    sink.keepFiles = false;
     bool running = false;
-    sink.running = &running;
-    sink.cancelAfter = cancelAfter;
+    sink.onPump = [&](std::int64_t reported) {
+        if (cancelAfter > 0 && reported == cancelAfter) running = false;
+    };
     const double took =
         bench::BestMilliseconds(1, [&] { RunTransfer(in, out, lists, sink, running); });
     std::printf("%s ms\t%.0f\n%s reported\t%lld\n%s failed\t%lld\n%s files in output\t%zu\n", label,
-                took, label, static_cast<long long>(sink.reports), label,
+                took, label, static_cast<long long>(sink.reported), label,
                 static_cast<long long>(sink.failed), label, CountFiles(out));
 }
 
@@ -42,10 +44,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_COPY OUT_MOVE OUT_CANCEL\n", argv[0]);
         return 2;
     }
-    bench::SameNameLists lists;
-    lists.names = ListFolderFiles(argv[1]);
+    testing::PlainLists lists;
+    lists.inputs = ListFolderFiles(argv[1]);
+    lists.newNames = lists.inputs;
     Run("copy", argv[1], argv[2], lists, 0);
-    Run("cancelled copy", argv[1], argv[4], lists, std::int64_t(lists.names.size() / 2));
+    Run("cancelled copy", argv[1], argv[4], lists, std::int64_t(lists.inputs.size() / 2));
     lists.mode = TransferMode::Move;
     Run("move", argv[1], argv[3], lists, 0);
     std::printf("peak memory MiB\t%.1f\n", bench::PeakMemoryMiB());

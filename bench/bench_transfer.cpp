@@ -1,7 +1,7 @@
-// A transfer run with a sink that does nothing.
+// A transfer run with a sink that only counts.
 //   bench_transfer make FOLDER COUNT SIZE   creates COUNT files of SIZE bytes
 //   bench_transfer copy|move IN OUT          runs over every file of IN
-// A run prints "<mode> <milliseconds>"; it fails if any file failed.
+// A run prints "<mode> <count> files\t<milliseconds>"; it fails if any file failed.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
-#include "bench/bench_runs.h"
 #include "fileops/folder_listing.h"
 #include "fileops/transfer_run.h"
+#include "tests/support/recording_run.h"
 
 namespace {
 
@@ -29,8 +29,10 @@ int MakeFiles(const std::string& folder, long count, long size) {
         char name[64];
         std::snprintf(name, sizeof name, "/IMG_%06ld.jpg", i);
         const int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::write(fd, data.data(), data.size()) != static_cast<ssize_t>(size)) return 1;
+        if (fd < 0) return 1;
+        const bool whole = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(size);
         ::close(fd);
+        if (!whole) return 1;
     }
     return 0;
 }
@@ -45,13 +47,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s make FOLDER COUNT SIZE | copy|move IN OUT\n", argv[0]);
         return 2;
     }
-    bench::SameNameLists lists;
+    testing::PlainLists lists;
     lists.mode = std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy;
-    lists.names = ListFolderFiles(argv[2]);
-    bench::CountingSink sink;
+    lists.inputs = ListFolderFiles(argv[2]);
+    lists.newNames = lists.inputs;
+    testing::RecordingSink sink;
+    sink.keepFiles = false;
     bool running = false;
     const double took =
         bench::BestMilliseconds(1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running); });
-    std::printf("%s %zu files\t%.1f\n", argv[1], lists.names.size(), took);
+    std::printf("%s %zu files\t%.1f\n", argv[1], lists.inputs.size(), took);
     return sink.failed == 0 ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "fileops/folder_listing.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 using namespace kestrin;
 using namespace kestrin::testing;
@@ -28,7 +28,7 @@ class FolderListingTest : public QObject {
 };
 
 void FolderListingTest::listsOnlyPlainFilesInOrder() {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const fs::path root = dir.path().toStdString();
     for (const char* name : {"b", "B", "a.TXT", "A.txt", "noext", ".hidden", "c d.jpg", "_x"}) {
         WriteFile(root / name, "x");
@@ -54,7 +54,7 @@ void FolderListingTest::listsOnlyPlainFilesInOrder() {
 }
 
 void FolderListingTest::sameListWithOrWithoutSeparator() {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const std::string root = dir.path().toStdString();
     WriteFile(fs::path(root) / "one", "1");
     WriteFile(fs::path(root) / "two", "2");
@@ -72,7 +72,7 @@ void FolderListingTest::foldersThatCannotBeListed_data() {
 
 void FolderListingTest::foldersThatCannotBeListed() {
     QFETCH(QString, kind);
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const fs::path root = dir.path().toStdString();
     fs::path folder = root / "folder";
     if (kind == "missing") {
@@ -97,7 +97,7 @@ void FolderListingTest::emptyTextListsTheRoot() {
 }
 
 void FolderListingTest::keepsBytesOfNonUtf8Names() {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const fs::path root = dir.path().toStdString();
     const std::string latin1 = "caf\xe9.jpg";
     WriteFile(root / latin1, "x");
@@ -107,7 +107,7 @@ void FolderListingTest::keepsBytesOfNonUtf8Names() {
 // A run writes each new file under a hidden temporary name first; one left
 // by a run that died is never offered as an input. Names only like it are.
 void FolderListingTest::leavesOutTemporaryFilesOfRuns() {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     const fs::path root = dir.path().toStdString();
     for (const char* name : {".kestrin-4242-0badf00d-0.part", ".kestrin-17-1a2b3c4d-12.part",
                              "photo.jpg", ".kestrin-notes.txt", "kestrin-4242-0badf00d-0.part"}) {

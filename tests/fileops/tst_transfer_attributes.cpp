@@ -9,7 +9,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -155,13 +155,13 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
 
     // Copy within one file system; Move from it to /dev/shm. The tool's
     // source and target are siblings of the run's.
-    QTemporaryDir disk;
-    std::unique_ptr<QTemporaryDir> memory;
+    TemporaryFolder disk;
+    std::unique_ptr<TemporaryFolder> memory;
     const fs::path here = disk.path().toStdString();
     fs::path there = here;
     if (move) {
         if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a move across file systems");
-        memory = std::make_unique<QTemporaryDir>("/dev/shm/kestrin-attributes-XXXXXX");
+        memory = std::make_unique<TemporaryFolder>("/dev/shm");
         QVERIFY(memory->isValid());
         there = memory->path().toStdString();
         if (DeviceOf(here) == DeviceOf(there))

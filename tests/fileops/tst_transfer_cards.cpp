@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "fileops/folder_listing.h"
@@ -17,6 +16,7 @@
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -85,7 +85,7 @@ void TransferCardsTest::runOntoCard() {
     QFETCH(bool, move);
     QFETCH(QStringList, reasons);
 
-    QTemporaryDir base;
+    TemporaryFolder base;
     const std::string root = base.path().toStdString() + "/tree";
     const fs::path disk = root + "/in";
     const fs::path card = root + "/card";

@@ -8,12 +8,12 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -138,7 +138,7 @@ void TransferFaultsTest::runKeepsItsPromise() {
     QFETCH(bool, move);
     QFETCH(QStringList, reasons);
 
-    QTemporaryDir base;
+    TemporaryFolder base;
     const std::string root = base.path().toStdString();
     const fs::path in = root + "/in";
     const fs::path out = root + "/out";
@@ -201,7 +201,7 @@ void TransferFaultsTest::runKeepsItsPromise() {
     // Root reads every file: as root, the run is made in a child program
     // under a user of its own, on folders that user owns.
     std::unique_ptr<ThrowawayUser> user;
-    QTemporaryDir childFolder;
+    TemporaryFolder childFolder;
     QString childProgram;
     if (fault == "unreadable") {
         if (RunningAsRoot()) {

@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -21,6 +20,7 @@
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -72,8 +72,8 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone_data() {
 // exists somewhere; and a complete run after it leaves no temporary file.
 void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
     QFETCH(bool, move);
-    QTemporaryDir diskBase;
-    QTemporaryDir memoryBase("/dev/shm/kestrin-test-XXXXXX");
+    TemporaryFolder diskBase;
+    TemporaryFolder memoryBase("/dev/shm");
     QVERIFY(diskBase.isValid());
     const fs::path out = diskBase.path().toStdString() + "/out";
     fs::path in = diskBase.path().toStdString() + "/in";
@@ -192,8 +192,8 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
 // it) is a new version the move must not remove: the copy goes, the new
 // version stays, and the file is reported as changed.
 void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
-    QTemporaryDir memoryBase("/dev/shm/kestrin-test-XXXXXX");
-    QTemporaryDir diskBase;
+    TemporaryFolder memoryBase("/dev/shm");
+    TemporaryFolder diskBase;
     if (!memoryBase.isValid() ||
         DeviceOf(memoryBase.path().toStdString()) == DeviceOf(diskBase.path().toStdString())) {
         QSKIP("/dev/shm is not a file system of its own here: no move across file systems");

@@ -4,12 +4,12 @@
 // nor a reason to stop trying the fast ways for the files after it. Every run
 // is checked against the promise of a run (tests/support/transfer_invariant.h).
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 #include "tests/support/xfs_mount.h"
 
@@ -51,14 +51,14 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
     QFETCH(QString, setup);
     QFETCH(bool, move);
 
-    QTemporaryDir base;
-    std::unique_ptr<QTemporaryDir> memory;
+    TemporaryFolder base;
+    std::unique_ptr<TemporaryFolder> memory;
     std::unique_ptr<XfsMount> xfs;
     fs::path here = base.path().toStdString();
     // The first input's data lies on another file system, or the moves go to one.
     if (setup.startsWith("linkAcross") || move) {
         if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a second file system");
-        memory = std::make_unique<QTemporaryDir>("/dev/shm/kestrin-methods-XXXXXX");
+        memory = std::make_unique<TemporaryFolder>("/dev/shm");
         QVERIFY(memory->isValid());
         if (DeviceOf(here) == DeviceOf(memory->path().toStdString()))
             QSKIP("the temporary folder and /dev/shm are one file system");

@@ -3,7 +3,6 @@
 // Move, the same or another output folder, the mode switched and Cancel at
 // random files. Each run is also checked against the promise of a run.
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <random>
 #include <set>
@@ -14,6 +13,7 @@
 #include "tests/support/fake_text_services.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -100,7 +100,7 @@ void TransferModelTest::randomRunsMatchTheModel() {
         auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
         const QByteArray context = "seed " + QByteArray::number(seed);
 
-        QTemporaryDir base;
+        TemporaryFolder base;
         const std::string root = base.path().toStdString();
         const bool sameFolder = chance(0.35);
         const std::string inRel = "in", outRel = sameFolder ? "in" : "out";

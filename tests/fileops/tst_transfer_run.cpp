@@ -1,10 +1,10 @@
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "fileops/transfer_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
 using namespace kestrin;
@@ -15,52 +15,20 @@ namespace {
 // The two lists and the mode as plain data the test may change mid-run.
 using Lists = PlainLists;
 
-struct Report {
-    std::string input, newName;
-    std::int64_t done, total;
-    FileOutcome outcome;
-};
-
-struct Recorder : TransferProgress {
-    std::vector<TransferMode> started;
-    std::vector<Report> reports;
-    int pumps = 0;
-    bool* running = nullptr;
-    bool runningDuringPump = false;
-    // Called in the pump after each file with the number of files done.
-    std::function<void(std::int64_t)> onPump;
-
-    void RunStarted(TransferMode mode) override { started.push_back(mode); }
-    void FileDone(const std::string& in, const std::string& out, std::int64_t done,
-                  std::int64_t total, const FileOutcome& outcome) override {
-        reports.push_back({in, out, done, total, outcome});
-    }
-    void PumpEvents() override {
-        ++pumps;
-        runningDuringPump = *running;
-        if (onPump) onPump(reports.back().done);
-    }
-};
-
 // An input and an output folder with files in the input folder.
 struct Folders {
-    QTemporaryDir base;
-    fs::path in = fs::path(base.path().toStdString()) / "in";
-    fs::path out = fs::path(base.path().toStdString()) / "out";
+    TemporaryFolder base;
+    fs::path in = fs::path(base.Path()) / "in";
+    fs::path out = fs::path(base.Path()) / "out";
     Folders() {
         fs::create_directory(in);
         fs::create_directory(out);
-    }
-    // Removed here, since QTemporaryDir cannot remove names that are not UTF-8.
-    ~Folders() {
-        std::error_code ignored;
-        fs::remove_all(base.path().toStdString(), ignored);
     }
     void Add(const std::string& name, const std::string& content) { WriteFile(in / name, content); }
 };
 
 struct RunResult {
-    Recorder recorder;
+    RecordingSink recorder;
     bool running = true;
 };
 
@@ -106,10 +74,10 @@ void TransferRunTest::copiesUnderNewNames() {
     RunTransfer(f.in.string() + "/", f.out.string(), lists, r.recorder, r.running);
 
     QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Copy});
-    QCOMPARE(r.recorder.reports.size(), std::size_t(3));
+    QCOMPARE(r.recorder.files.size(), std::size_t(3));
     for (std::size_t i = 0; i < 3; ++i) {
-        const Report& report = r.recorder.reports[i];
-        QCOMPARE(report.input, lists.inputs[i]);
+        const ReportedFile& report = r.recorder.files[i];
+        QCOMPARE(report.inputName, lists.inputs[i]);
         QCOMPARE(report.newName, lists.newNames[i]);
         QCOMPARE(report.done, std::int64_t(i + 1));
         QCOMPARE(report.total, std::int64_t(3));
@@ -138,8 +106,7 @@ void TransferRunTest::copyReplacesAtomicallyAndKeepsAttributes() {
     RunResult r;
     Run(f.in, f.out, lists, r);
 
-    QVERIFY2(r.recorder.reports[0].outcome.done,
-             OutcomeText(r.recorder.reports[0].outcome).c_str());
+    QVERIFY2(r.recorder.files[0].outcome.done, OutcomeText(r.recorder.files[0].outcome).c_str());
     QCOMPARE(ReadFile(f.out / "target"), big);
     QCOMPARE(fs::last_write_time(f.out / "target"), mtime);
     QCOMPARE(fs::status(f.out / "target").permissions(),
@@ -180,7 +147,7 @@ void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
     Run(f.in, f.in, lists, r);  // the output folder is the input folder
 
     for (int i = 0; i < outcomes.size(); ++i) {
-        const FileOutcome& outcome = r.recorder.reports[std::size_t(i)].outcome;
+        const FileOutcome& outcome = r.recorder.files[std::size_t(i)].outcome;
         if (outcomes[i] == "ok") {
             QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
         } else {
@@ -208,7 +175,7 @@ void TransferRunTest::copyReplacesALinkNotItsTarget() {
     lists.newNames = {"a"};
     RunResult r;
     Run(f.in, f.out, lists, r);
-    QVERIFY(r.recorder.reports[0].outcome.done);
+    QVERIFY(r.recorder.files[0].outcome.done);
     QVERIFY(!fs::is_symlink(f.out / "a"));
     QCOMPARE(ReadFile(f.out / "a"), std::string("new"));
     QCOMPARE(ReadFile(f.base.path().toStdString() + "/elsewhere"), std::string("keep me"));
@@ -258,14 +225,14 @@ void TransferRunTest::singleFileFailures() {
     RunResult r;
     Run(f.in, f.out, lists, r);
 
-    const FileOutcome& outcome = r.recorder.reports[0].outcome;
+    const FileOutcome& outcome = r.recorder.files[0].outcome;
     const std::string text = OutcomeText(outcome, "src", newName.toStdString());
     QVERIFY(!outcome.done);
     QVERIFY2(QString::fromStdString(text).contains(reason), text.c_str());
     QCOMPARE(ReadFile(f.in / "src"), std::string("S"));
     if (atTarget == "file") QCOMPARE(ReadFile(f.out / "t"), std::string("T"));
     // The run goes on with the next file, and nothing else appeared anywhere.
-    QVERIFY(r.recorder.reports[1].outcome.done);
+    QVERIFY(r.recorder.files[1].outcome.done);
     std::set<std::string> outAfter = EntryNames(f.out);
     outAfter.erase("next-new");
     QCOMPARE(outAfter, outBefore);
@@ -281,7 +248,7 @@ void TransferRunTest::moves_data() {
 void TransferRunTest::moves() {
     QFETCH(bool, otherFileSystem);
     Folders f;
-    QTemporaryDir shm("/dev/shm/kestrin-test-XXXXXX");
+    TemporaryFolder shm("/dev/shm");
     fs::path out = f.out;
     if (otherFileSystem) {
         if (!shm.isValid() || DeviceOf(shm.path().toStdString()) == DeviceOf(f.in)) {
@@ -303,11 +270,9 @@ void TransferRunTest::moves() {
     Run(f.in, out, lists, r);
 
     QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Move});
-    QVERIFY2(r.recorder.reports[0].outcome.done,
-             OutcomeText(r.recorder.reports[0].outcome).c_str());
-    QCOMPARE(OutcomeText(r.recorder.reports[1].outcome), std::string("a file of that name exists"));
-    QVERIFY2(r.recorder.reports[2].outcome.done,
-             OutcomeText(r.recorder.reports[2].outcome).c_str());
+    QVERIFY2(r.recorder.files[0].outcome.done, OutcomeText(r.recorder.files[0].outcome).c_str());
+    QCOMPARE(OutcomeText(r.recorder.files[1].outcome), std::string("a file of that name exists"));
+    QVERIFY2(r.recorder.files[2].outcome.done, OutcomeText(r.recorder.files[2].outcome).c_str());
     QCOMPARE(ReadFile(out / "x"), std::string(100000, 'a'));
     QCOMPARE(fs::last_write_time(out / "x"), mtime);
     QCOMPARE(ReadFile(f.in / "b"), std::string("B"));
@@ -351,7 +316,7 @@ void TransferRunTest::stopsOrSwitchesBetweenFiles() {
     Run(f.in, f.out, lists, r);
 
     const int handled = action == "cancel" ? afterFile : 5;
-    QCOMPARE(int(r.recorder.reports.size()), handled);
+    QCOMPARE(int(r.recorder.files.size()), handled);
     QCOMPARE(r.recorder.started.front(), TransferMode::Copy);
     for (int i = 0; i < 5; ++i) {
         const std::string name(1, char('a' + i));
@@ -381,12 +346,12 @@ void TransferRunTest::listShrinkingDuringTheRun() {
     Run(f.in, f.out, lists, r);
     // Position 1 now holds "c" (with b's old new name), position 2 "d" with no
     // new name; the run ends when the position reaches the count of 3.
-    QCOMPARE(r.recorder.reports.size(), std::size_t(3));
-    QCOMPARE(r.recorder.reports[1].input, std::string("c"));
-    QCOMPARE(r.recorder.reports[1].total, std::int64_t(3));
-    QCOMPARE(r.recorder.reports[2].input, std::string("d"));
-    QCOMPARE(r.recorder.reports[2].newName, std::string());
-    QVERIFY(!r.recorder.reports[2].outcome.done);
+    QCOMPARE(r.recorder.files.size(), std::size_t(3));
+    QCOMPARE(r.recorder.files[1].inputName, std::string("c"));
+    QCOMPARE(r.recorder.files[1].total, std::int64_t(3));
+    QCOMPARE(r.recorder.files[2].inputName, std::string("d"));
+    QCOMPARE(r.recorder.files[2].newName, std::string());
+    QVERIFY(!r.recorder.files[2].outcome.done);
     QCOMPARE(EntryNames(f.out), Set({"a.new", "b.new"}));
     QCOMPARE(ReadFile(f.out / "b.new"), std::string("c"));
 
@@ -400,7 +365,7 @@ void TransferRunTest::listShrinkingDuringTheRun() {
     RunResult emptied;
     emptied.recorder.onPump = [&](std::int64_t) { two.inputs.clear(); };
     Run(g.in, g.out, two, emptied);
-    QCOMPARE(emptied.recorder.reports.size(), std::size_t(1));
+    QCOMPARE(emptied.recorder.files.size(), std::size_t(1));
 }
 
 void TransferRunTest::emptyList() {
@@ -409,7 +374,7 @@ void TransferRunTest::emptyList() {
     RunResult r;
     Run(f.in, f.out, lists, r);
     QCOMPARE(r.recorder.started.size(), std::size_t(1));
-    QVERIFY(r.recorder.reports.empty());
+    QVERIFY(r.recorder.files.empty());
     QVERIFY(!r.running);
 }
 
@@ -422,14 +387,14 @@ void TransferRunTest::nonUtf8NamesKeepTheirBytes() {
     lists.newNames = {"new-\xe9.jpg"};
     RunResult r;
     Run(f.in, f.out, lists, r);
-    QVERIFY(r.recorder.reports[0].outcome.done);
+    QVERIFY(r.recorder.files[0].outcome.done);
     QCOMPARE(ReadFile(f.out / "new-\xe9.jpg"), std::string("bytes"));
 
     lists.mode = TransferMode::Move;
     lists.newNames = {name};
     RunResult moved;
     Run(f.in, f.out, lists, moved);
-    QCOMPARE(moved.recorder.reports[0].outcome.failure, FileFailure::None);
+    QCOMPARE(moved.recorder.files[0].outcome.failure, FileFailure::None);
     QVERIFY(!fs::exists(f.in / name));
     QCOMPARE(ReadFile(f.out / name), std::string("bytes"));
 }

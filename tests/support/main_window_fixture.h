@@ -5,12 +5,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "tests/support/file_fixture.h"
 #include "tests/support/keyboard_and_mouse.h"
+#include "tests/support/temporary_folder.h"
 #include "ui/main_window.h"
 
 namespace kestrin::testing {
@@ -21,7 +21,7 @@ struct Message {
 
 // A main window opened in a folder of its own, with messages recorded.
 struct Fixture {
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     QString oldCurrent = QDir::currentPath();
     std::unique_ptr<MainWindow> window;
     std::vector<Message> messages;

@@ -12,53 +12,14 @@
 
 #include "fileops/transfer_run.h"
 #include "tests/support/folder_snapshot.h"
+#include "tests/support/recording_run.h"
 
 namespace kestrin::testing {
-
-// One FileDone as the run reported it, with the mode it ran in.
-struct ReportedFile {
-    std::string inputName, newName;
-    TransferMode mode;
-    FileOutcome outcome;
-};
 
 // A change made to the tree from outside during the run, after a file.
 struct OutsideChange {
     std::size_t afterFile = 0;  // 1-based: after the k-th report
     std::function<void(Snapshot&)> apply;
-};
-
-// Records the reports of a run; optional hooks run at its start and in the pump.
-struct RecordingSink : TransferProgress {
-    const TransferLists* lists = nullptr;
-    std::vector<ReportedFile> files;
-    std::function<void()> onStarted;
-    std::function<void(std::size_t done)> onPump;
-
-    void RunStarted(TransferMode) override {
-        if (onStarted) onStarted();
-    }
-    void FileDone(const std::string& in, const std::string& out, std::int64_t, std::int64_t,
-                  const FileOutcome& outcome) override {
-        files.push_back({in, out, lists->Mode(), outcome});
-    }
-    void PumpEvents() override {
-        if (onPump) onPump(files.size());
-    }
-};
-
-// Lists that never change unless the test changes them.
-struct PlainLists : TransferLists {
-    std::vector<std::string> inputs, newNames;
-    TransferMode mode = TransferMode::Copy;
-    std::int64_t InputCount() const override { return std::int64_t(inputs.size()); }
-    std::string InputName(std::int64_t i) const override {
-        return i < std::int64_t(inputs.size()) ? inputs[std::size_t(i)] : std::string();
-    }
-    std::string NewName(std::int64_t i) const override {
-        return i < std::int64_t(newNames.size()) ? newNames[std::size_t(i)] : std::string();
-    }
-    TransferMode Mode() const override { return mode; }
 };
 
 // How the output folder's file system compares names.

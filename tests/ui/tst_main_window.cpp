@@ -10,13 +10,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/temporary_folder.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
 
@@ -187,7 +187,7 @@ void MainWindowTest::comboBoxKeys() {
     QFETCH(int, actions);
     QFETCH(QStringList, names);
     Fixture f({"a.jpg", "b.jpg"});
-    QTemporaryDir other, fresh;
+    TemporaryFolder other, fresh;
     WriteFile(fs::path(other.path().toStdString()) / "z", "z");
     WriteFile(fs::path(fresh.path().toStdString()) / "n", "n");
     MainWindow::RememberPath(f.Find<QComboBox>("txtPathIn"), other.path());
@@ -406,7 +406,7 @@ void MainWindowTest::unreadableSettingIsReported() {
 
 void MainWindowTest::browsers() {
     Fixture f({"a"});
-    QTemporaryDir chosenDir;
+    TemporaryFolder chosenDir;
     WriteFile(fs::path(chosenDir.path().toStdString()) / "new", "n");
     QString answer;
     QWidget* owner = nullptr;
@@ -446,7 +446,7 @@ void MainWindowTest::browsers() {
 // prompt "C:\", not at the folder shown nor at the one chosen before.
 void MainWindowTest::folderBrowserOpensAtTheRoot() {
     Fixture f({"a"});
-    QTemporaryDir chosen;
+    TemporaryFolder chosen;
     QStringList openedAt, titles;
     // Records what the dialog shows and always answers it: the checks come
     // after it has closed, so that none can leave it open.

@@ -7,6 +7,7 @@
 
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 using namespace kestrin;
 using namespace kestrin::testing;
@@ -35,7 +36,7 @@ struct Seen {
 
 // The main window in a folder holding a, b and c, and an output folder.
 struct RunFixture : Fixture {
-    QTemporaryDir outDir;
+    TemporaryFolder outDir;
     fs::path in = dir.path().toStdString();
     fs::path out = outDir.path().toStdString();
     std::vector<Seen> seen;
@@ -164,11 +165,11 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     QFETCH(bool, move);
     QFETCH(bool, replacing);
     RunFixture f;
-    std::unique_ptr<QTemporaryDir> memory;
+    std::unique_ptr<TemporaryFolder> memory;
     fs::path out = f.out;
     if (move) {
         if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a move across file systems");
-        memory = std::make_unique<QTemporaryDir>("/dev/shm/kestrin-cancel-XXXXXX");
+        memory = std::make_unique<TemporaryFolder>("/dev/shm");
         QVERIFY(memory->isValid());
         out = memory->path().toStdString();
         if (DeviceOf(f.in) == DeviceOf(out))
@@ -268,7 +269,7 @@ void RenameRunTest::moveRefusesAndReportsCopyReplaces() {
 }
 
 void RenameRunTest::emptyListOpensAndCloses() {
-    QTemporaryDir empty;
+    TemporaryFolder empty;
     RunFixture f;
     f.TypeInto("txtPathIn", empty.path());
     f.Press(Qt::Key_Return);
@@ -300,7 +301,7 @@ void RenameRunTest::takesTheFilesOfTheListedFolder_data() {
 void RenameRunTest::takesTheFilesOfTheListedFolder() {
     QFETCH(bool, move);
     RunFixture f;
-    QTemporaryDir typed;
+    TemporaryFolder typed;
     const fs::path other = typed.path().toStdString();
     WriteFile(other / "a", "not listed");
     f.TypeInto("txtPathIn", typed.path());

@@ -1,0 +1,75 @@
+#pragma once
+// What the tests and the benchmarks run the transfer with: lists of plain
+// data that change only when the caller changes them, and a sink that
+// records every report (or, for runs of very many files, only counts them).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fileops/transfer_run.h"
+
+namespace kestrin::testing {
+
+// Lists that never change unless the caller changes them; past the end of
+// either list, the empty text.
+struct PlainLists : TransferLists {
+    std::vector<std::string> inputs, newNames;
+    TransferMode mode = TransferMode::Copy;
+    std::int64_t InputCount() const override { return std::int64_t(inputs.size()); }
+    std::string InputName(std::int64_t i) const override {
+        return i < std::int64_t(inputs.size()) ? inputs[std::size_t(i)] : std::string();
+    }
+    std::string NewName(std::int64_t i) const override {
+        return i < std::int64_t(newNames.size()) ? newNames[std::size_t(i)] : std::string();
+    }
+    TransferMode Mode() const override { return mode; }
+};
+
+// One FileDone as the run reported it, with the mode it ran in.
+struct ReportedFile {
+    std::string inputName, newName;
+    TransferMode mode = TransferMode::Copy;
+    FileOutcome outcome;
+    std::int64_t done = 0, total = 0;
+};
+
+// Records the reports of a run; optional hooks run at its start and in the
+// pump after each file, given how many files were reported.
+struct RecordingSink : TransferProgress {
+    // Where each file's mode is read; without lists, the mode the run started in.
+    const TransferLists* lists = nullptr;
+    // False: only the counts are kept, as for a run of very many files.
+    bool keepFiles = true;
+    // The run's running flag, looked at in each pump.
+    const bool* running = nullptr;
+
+    std::vector<TransferMode> started;
+    std::vector<ReportedFile> files;
+    std::int64_t reported = 0, failed = 0, pumps = 0;
+    bool runningDuringPump = false;
+    std::function<void()> onStarted;
+    std::function<void(std::int64_t reported)> onPump;
+
+    void RunStarted(TransferMode mode) override {
+        started.push_back(mode);
+        if (onStarted) onStarted();
+    }
+    void FileDone(const std::string& in, const std::string& out, std::int64_t done,
+                  std::int64_t total, const FileOutcome& outcome) override {
+        ++reported;
+        if (!outcome.done) ++failed;
+        if (keepFiles) {
+            files.push_back(
+                {in, out, lists ? lists->Mode() : started.back(), outcome, done, total});
+        }
+    }
+    void PumpEvents() override {
+        ++pumps;
+        if (running) runningDuringPump = *running;
+        if (onPump) onPump(reported);
+    }
+};
+
+}  // namespace kestrin::testing
