@@ -2,7 +2,6 @@
 // Helpers shared by the POSIX file functions.
 
 #include <sys/stat.h>
-#include <string>
 
 #include "fileops/platform_files.h"
 

@@ -1,5 +1,4 @@
 #include <QTest>
-#include <functional>
 
 #include "fileops/transfer_run.h"
 #include "tests/support/file_fixture.h"

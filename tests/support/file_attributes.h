@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/file_fixture.h"
 
 namespace kestrin::testing {
 
@@ -30,17 +30,6 @@ struct SnapshotEntry {
     }
 };
 
-// The bytes of the plain file at path.
-inline std::string FileBytes(const std::string& path) {
-    std::string bytes;
-    std::ifstream in(path, std::ios::binary);
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    return bytes;
-}
-
 // Relative path (bytes, "/"-joined) -> entry. Links are not followed.
 using Snapshot = std::map<std::string, SnapshotEntry>;
 
@@ -58,7 +47,7 @@ inline void AddToSnapshot(const std::string& root, const std::string& relative,
         SnapshotEntry e;
         if (S_ISREG(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::File;
-            e.content = FileBytes(full);
+            e.content = ReadFile(full);
         } else if (S_ISLNK(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::Link;
             char target[4096];
@@ -66,7 +55,7 @@ inline void AddToSnapshot(const std::string& root, const std::string& relative,
             e.content.assign(target, n > 0 ? static_cast<std::size_t>(n) : 0);
             struct stat followed {};
             e.leadsToFile = ::stat(full.c_str(), &followed) == 0 && S_ISREG(followed.st_mode);
-            if (e.leadsToFile) e.through = FileBytes(full);
+            if (e.leadsToFile) e.through = ReadFile(full);
         } else if (S_ISDIR(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::Folder;
         }
