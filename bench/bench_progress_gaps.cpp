@@ -18,24 +18,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench/bench_events.h"
 #include "fileops/folder_listing.h"
 #include "tests/support/recording_run.h"
 #include "ui/progress_window.h"
 
-namespace {
-
 using namespace kestrin;
-
-// Counts the moves and resizes of the bar.
-struct BarWatcher : QObject {
-    int changes = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) ++changes;
-        return false;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,13 +32,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT [move]\n", argv[0]);
         return 2;
     }
-    testing::PlainLists lists;
-    if (argc == 4) lists.mode = TransferMode::Move;
-    lists.inputs = ListFolderFiles(argv[1]);
-    lists.newNames = lists.inputs;
+    const testing::PlainLists lists = testing::PlainLists::KeepingNames(
+        ListFolderFiles(argv[1]), argc == 4 ? TransferMode::Move : TransferMode::Copy);
 
     ProgressWindow window;
-    BarWatcher bar;
+    // The moves and resizes of the bar.
+    bench::EventCounter bar(QEvent::Resize);
     window.findChild<QLabel*>("lblStatus")->installEventFilter(&bar);
     QElapsedTimer clock;
     qint64 last = 0, longest = 0, longestFrom = 0;
@@ -81,7 +68,7 @@ int main(int argc, char* argv[]) {
     std::printf("longest gap from\t%.1f\n", double(longestFrom) / 1e6);
     std::printf("copy\t%.1f\n", double(end) / 1e6);
     std::printf("timer events\t%d\n", ticks);
-    std::printf("bar changes\t%d\n", bar.changes);
+    std::printf("bar changes\t%d\n", bar.count);
     std::printf("failed\t%zu\n", window.Failures().size());
     return window.Failures().empty() ? 0 : 1;
 }

@@ -13,23 +13,12 @@
 #include <filesystem>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_events.h"
 #include "fileops/folder_listing.h"
 #include "tests/support/recording_run.h"
 #include "ui/progress_window.h"
 
-namespace {
-
 using namespace kestrin;
-
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,9 +27,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_NULL OUT_WINDOW\n", argv[0]);
         return 2;
     }
-    testing::PlainLists lists;
-    lists.inputs = ListFolderFiles(argv[1]);
-    lists.newNames = lists.inputs;
+    const testing::PlainLists lists = testing::PlainLists::KeepingNames(ListFolderFiles(argv[1]));
 
     // Alternating rounds into emptied folders; the best round of each counts.
     const auto emptied = [](const char* folder) {
@@ -53,7 +40,7 @@ int main(int argc, char* argv[]) {
     sink.keepFiles = false;
     bool running = false;
     ProgressWindow window;
-    PaintCounter counter;
+    bench::EventCounter counter(QEvent::Paint);
     window.findChild<QLabel*>("lblFile")->installEventFilter(&counter);
     double plain = 1e300, shown = 1e300;
     int paints = 0;
@@ -63,20 +50,20 @@ int main(int argc, char* argv[]) {
                              RunTransfer(argv[1], nullOut, lists, sink, running);
                          }));
         const char* windowOut = emptied(argv[3]);
-        counter.paints = 0;
+        counter.count = 0;
         const double took =
             bench::BestMilliseconds(1, [&] { window.Open(argv[1], windowOut, lists); });
         if (took < shown) {
             shown = took;
-            paints = counter.paints;
+            paints = counter.count;
         }
     }
-    counter.paints = paints;
+    counter.count = paints;
 
     std::printf("null sink\t%.1f\n", plain);
     std::printf("progress window\t%.1f\n", shown);
-    std::printf("repaints\t%d\n", counter.paints);
-    std::printf("repaints per second\t%.1f\n", counter.paints / (shown / 1000.0));
+    std::printf("repaints\t%d\n", counter.count);
+    std::printf("repaints per second\t%.1f\n", counter.count / (shown / 1000.0));
     std::printf("failed\t%zu\n", window.Failures().size());
     return window.Failures().empty() ? 0 : 1;
 }

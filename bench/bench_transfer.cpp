@@ -47,10 +47,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s make FOLDER COUNT SIZE | copy|move IN OUT\n", argv[0]);
         return 2;
     }
-    testing::PlainLists lists;
-    lists.mode = std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy;
-    lists.inputs = ListFolderFiles(argv[2]);
-    lists.newNames = lists.inputs;
+    const testing::PlainLists lists = testing::PlainLists::KeepingNames(
+        ListFolderFiles(argv[2]),
+        std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy);
     testing::RecordingSink sink;
     sink.keepFiles = false;
     bool running = false;

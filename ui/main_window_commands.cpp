@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -172,73 +173,65 @@ void MainWindow::ReportFailures() {
 }
 
 QString MainWindow::Reason(const FailedFile& failed) {
+    // The failures that words alone tell, in the order of FileFailure from NoInput.
+    static const char* const kWords[] = {
+        QT_TR_NOOP("no input file at this position"),
+        nullptr,
+        nullptr,
+        QT_TR_NOOP("a name this file system does not allow"),
+        QT_TR_NOOP("not a plain file"),
+        QT_TR_NOOP("is a folder"),
+        QT_TR_NOOP("a folder of that name exists"),
+        QT_TR_NOOP("a pipe, socket or device of that name exists"),
+        QT_TR_NOOP("would replace one of the input files"),
+        QT_TR_NOOP("would replace a file written earlier in this run"),
+        QT_TR_NOOP("changed while it was being moved"),
+        QT_TR_NOOP("cancelled")};
+    static_assert(std::size(kWords) ==
+                  std::size_t(FileFailure::Cancelled) - std::size_t(FileFailure::NoInput) + 1);
     switch (failed.failure) {
         case FileFailure::None:
-            break;
+            return {};
         case FileFailure::System:
             return SystemReason(failed.error);
         case FileFailure::InputFolder:
             return tr("input folder: %1").arg(SystemReason(failed.error));
         case FileFailure::OutputFolder:
             return tr("output folder: %1").arg(SystemReason(failed.error));
-        case FileFailure::NoInput:
-            return tr("no input file at this position");
         case FileFailure::UnusableInputName:
             return tr("input name %1")
                 .arg(QString::fromStdString(UnusableNameReason(failed.inputName)));
         case FileFailure::UnusableNewName:
             return tr("not a usable file name: new name %1")
                 .arg(QString::fromStdString(UnusableNameReason(failed.newName)));
-        case FileFailure::RefusedName:
-            return tr("a name this file system does not allow");
-        case FileFailure::NotPlainFile:
-            return tr("not a plain file");
-        case FileFailure::IsFolder:
-            return tr("is a folder");
-        case FileFailure::FolderAtTarget:
-            return tr("a folder of that name exists");
-        case FileFailure::SpecialAtTarget:
-            return tr("a pipe, socket or device of that name exists");
-        case FileFailure::WouldReplaceInput:
-            return tr("would replace one of the input files");
-        case FileFailure::WouldReplaceWritten:
-            return tr("would replace a file written earlier in this run");
-        case FileFailure::Changed:
-            return tr("changed while it was being moved");
-        case FileFailure::Cancelled:
-            return tr("cancelled");
+        default:
+            return tr(kWords[std::size_t(failed.failure) - std::size_t(FileFailure::NoInput)]);
     }
-    return {};
 }
 
 QString MainWindow::SystemReason(int error) {
-    switch (error) {
-        case EEXIST:
-        case ENOTEMPTY:
-            return tr("a file of that name exists");
-        case EACCES:
-        case EPERM:
-            return tr("permission denied");
-        case ENOENT:
-            return tr("file or folder not found");
-        case ENOTDIR:
-            return tr("folder not found");
-        case EISDIR:
-            return tr("a folder of that name exists");
-        case ENOSPC:
-        case EDQUOT:
-            return tr("disk full");
-        case EROFS:
-            return tr("read-only file system");
-        case ENAMETOOLONG:
-            return tr("name too long");
-        case EIO:
-            return tr("input/output error");
-        case ECANCELED:
-            return tr("cancelled");
-        default:
-            return QString::fromLocal8Bit(std::strerror(error));
+    // The errno values the failure message words itself; the others in the
+    // system's words.
+    static const struct {
+        int errors[2];
+        const char* words;
+    } kWords[] = {
+        {{EEXIST, ENOTEMPTY}, QT_TR_NOOP("a file of that name exists")},
+        {{EACCES, EPERM}, QT_TR_NOOP("permission denied")},
+        {{ENOENT}, QT_TR_NOOP("file or folder not found")},
+        {{ENOTDIR}, QT_TR_NOOP("folder not found")},
+        {{EISDIR}, QT_TR_NOOP("a folder of that name exists")},
+        {{ENOSPC, EDQUOT}, QT_TR_NOOP("disk full")},
+        {{EROFS}, QT_TR_NOOP("read-only file system")},
+        {{ENAMETOOLONG}, QT_TR_NOOP("name too long")},
+        {{EIO}, QT_TR_NOOP("input/output error")},
+        {{ECANCELED}, QT_TR_NOOP("cancelled")},
+    };
+    for (const auto& entry : kWords) {
+        if (error != 0 && (entry.errors[0] == error || entry.errors[1] == error))
+            return tr(entry.words);
     }
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 void MainWindow::SetRunCommandsEnabled(bool enabled) {

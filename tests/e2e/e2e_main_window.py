@@ -224,6 +224,18 @@ class InputFolderBox(ProgramCase):
 class Numbering(ProgramCase):
     FILES = {"a.txt": b"a", "b.txt": b"b"}
 
+    @contextlib.contextmanager
+    def typed_after_preview(self, box, value):
+        """A program on FILES with "file%n.%e" previewed, then value typed
+        into box and an output folder chosen: one subtest."""
+        with self.subTest(box=box, value=value):
+            with self.program(self.FILES) as app:
+                app.fill("txtFormat", "file%n.%e", enter=True)
+                self.assertPreview(app, ["file1.txt", "file2.txt"])
+                app.fill(box, value)
+                self.choose_output(app)
+                yield app
+
     def test_rename_uses_a_setting_typed_since_the_preview(self):
         cases = [
             ("txtStart", "7", ["file7.txt", "file8.txt"]),
@@ -231,31 +243,21 @@ class Numbering(ProgramCase):
             ("cboNumLen", "4", ["file0001.txt", "file0002.txt"]),
         ]
         for box, value, expected in cases:
-            with self.subTest(box=box, value=value):
-                with self.program(self.FILES) as app:
-                    app.fill("txtFormat", "file%n.%e", enter=True)
-                    self.assertPreview(app, ["file1.txt", "file2.txt"])
-                    app.fill(box, value)
-                    self.choose_output(app)
-                    self.rename(app, dict(zip(expected, [b"a", b"b"])), self.FILES)
+            with self.typed_after_preview(box, value) as app:
+                self.rename(app, dict(zip(expected, [b"a", b"b"])), self.FILES)
 
     def test_unreadable_setting_is_named_and_nothing_runs(self):
         cases = [("txtStart", "one", "Start"), ("cboStep", "x", "Step"),
                  ("cboNumLen", "ten", "Num Len")]
         for box, value, setting in cases:
-            with self.subTest(box=box, value=value):
-                with self.program(self.FILES) as app:
-                    app.fill("txtFormat", "file%n.%e", enter=True)
-                    self.assertPreview(app, ["file1.txt", "file2.txt"])
-                    app.fill(box, value)
-                    self.choose_output(app)
-                    app.press("Command2")
-                    title, text = app.message()
-                    self.assertEqual(title, "Numbering...")
-                    self.assertTrue(text.startswith(setting + " "), text)
-                    app.dismiss(title)
-                    self.assertEqual(folder_contents(app.output), {})
-                    self.assertEqual(folder_contents(app.input), {"a.txt": b"a", "b.txt": b"b"})
+            with self.typed_after_preview(box, value) as app:
+                app.press("Command2")
+                title, text = app.message()
+                self.assertEqual(title, "Numbering...")
+                self.assertTrue(text.startswith(setting + " "), text)
+                app.dismiss(title)
+                self.assertEqual(folder_contents(app.output), {})
+                self.assertEqual(folder_contents(app.input), {"a.txt": b"a", "b.txt": b"b"})
 
 
 class RenameRefused(ProgramCase):

@@ -24,6 +24,15 @@ struct Folders {
         fs::create_directory(out);
     }
     void Add(const std::string& name, const std::string& content) { WriteFile(in / name, content); }
+    // The files (name, content) in the input folder, and lists holding them in this order.
+    Lists Inputs(std::initializer_list<std::pair<std::string, std::string>> files) {
+        Lists lists;
+        for (const auto& [name, content] : files) {
+            Add(name, content);
+            lists.inputs.push_back(name);
+        }
+        return lists;
+    }
 };
 
 struct RunResult {
@@ -61,11 +70,7 @@ class TransferRunTest : public QObject {
 
 void TransferRunTest::copiesUnderNewNames() {
     Folders f;
-    f.Add("a.jpg", "A");
-    f.Add("b.jpg", "B");
-    f.Add("c.jpg", "C");
-    Lists lists;
-    lists.inputs = {"a.jpg", "b.jpg", "c.jpg"};
+    Lists lists = f.Inputs({{"a.jpg", "A"}, {"b.jpg", "B"}, {"c.jpg", "C"}});
     lists.newNames = {"file1.jpg", "file2.jpg", "file3.jpg"};
     RunResult r;
     // Without a trailing separator on the output folder, and with one on the input folder.
@@ -136,11 +141,7 @@ void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
     QFETCH(QStringList, outcomes);
     QFETCH(QStringList, expected);
     Folders f;
-    f.Add("a.jpg", "A");
-    f.Add("b.jpg", "B");
-    f.Add("file2.jpg", "F2");
-    Lists lists;
-    lists.inputs = {"a.jpg", "b.jpg", "file2.jpg"};
+    Lists lists = f.Inputs({{"a.jpg", "A"}, {"b.jpg", "B"}, {"file2.jpg", "F2"}});
     for (const QString& name : newNames) lists.newNames.push_back(name.toStdString());
     RunResult r;
     Run(f.in, f.in, lists, r);  // the output folder is the input folder
@@ -211,15 +212,12 @@ void TransferRunTest::singleFileFailures() {
     QFETCH(QString, atTarget);
     QFETCH(QString, reason);
     Folders f;
-    f.Add("src", "S");
-    f.Add("next", "N");
+    Lists lists = f.Inputs({{"src", "S"}, {"next", "N"}});
     if (atTarget == "file") WriteFile(f.out / "t", "T");
     if (atTarget == "folder") fs::create_directory(f.out / "t");
     const std::set<std::string> outBefore = EntryNames(f.out);
     const std::set<std::string> baseBefore = EntryNames(f.base.path().toStdString());
-    Lists lists;
     lists.mode = move ? TransferMode::Move : TransferMode::Copy;
-    lists.inputs = {"src", "next"};
     lists.newNames = {newName.toStdString(), "next-new"};
     RunResult r;
     Run(f.in, f.out, lists, r);

@@ -52,18 +52,11 @@ inline std::string OutcomeText(const FileOutcome& outcome) {
         {FileFailure::Changed, "changed while it was being moved"},
         {FileFailure::Cancelled, "cancelled"},
     };
-    switch (outcome.failure) {
-        case FileFailure::None:
-            return {};
-        case FileFailure::System:
-            return ErrnoText(outcome.error);
-        case FileFailure::InputFolder:
-            return "input folder: " + ErrnoText(outcome.error);
-        case FileFailure::OutputFolder:
-            return "output folder: " + ErrnoText(outcome.error);
-        default:
-            break;
-    }
+    if (outcome.failure == FileFailure::None) return {};
+    const std::string system = ErrnoText(outcome.error);
+    if (outcome.failure == FileFailure::System) return system;
+    if (outcome.failure == FileFailure::InputFolder) return "input folder: " + system;
+    if (outcome.failure == FileFailure::OutputFolder) return "output folder: " + system;
     for (const auto& [failure, words] : kWords) {
         if (failure == outcome.failure) return words;
     }

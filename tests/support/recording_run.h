@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fileops/transfer_run.h"
@@ -25,6 +26,16 @@ struct PlainLists : TransferLists {
         return i < std::int64_t(newNames.size()) ? newNames[std::size_t(i)] : std::string();
     }
     TransferMode Mode() const override { return mode; }
+
+    // Every name its own new name.
+    static PlainLists KeepingNames(std::vector<std::string> names,
+                                   TransferMode mode = TransferMode::Copy) {
+        PlainLists lists;
+        lists.newNames = names;
+        lists.inputs = std::move(names);
+        lists.mode = mode;
+        return lists;
+    }
 };
 
 // One FileDone as the run reported it, with the mode it ran in.
