@@ -206,17 +206,9 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
                                                                         {"out", out.string()}};
     const Snapshot before = TakeJoinedSnapshot(roots);
     if (user) {
-        QString program = KESTRIN_TRANSFER_CHILD;
-        QStringList arguments = {QString::fromStdString(in.string()),
-                                 QString::fromStdString(out.string()), move ? "move" : "copy",
-                                 ".new"};
-        QVERIFY(user->Wrap(program, arguments));
-        QProcess child;
-        child.start(program, arguments);
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 child.readAllStandardError().constData());
-        sink.files = ParseChildReports(child.readAllStandardOutput(), lists.mode);
+        const std::string problem = user->RunChild(KESTRIN_TRANSFER_CHILD, in.string(),
+                                                   out.string(), lists.mode, sink.files, 60000);
+        QVERIFY2(problem.empty(), problem.c_str());
     } else {
         bool running = false;
         RunTransfer(in.string(), out.string(), lists, sink, running);

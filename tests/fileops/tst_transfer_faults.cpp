@@ -285,17 +285,10 @@ void TransferFaultsTest::runKeepsItsPromise() {
 
     Snapshot before = TakeSnapshot(root);
     if (user) {
-        QString program = childProgram;
-        QStringList arguments = {QString::fromStdString(in.string()),
-                                 QString::fromStdString(target.string()), move ? "move" : "copy",
-                                 ".new"};
-        if (!user->Wrap(program, arguments)) QSKIP("neither setpriv nor runuser is installed");
-        QProcess child;
-        child.start(program, arguments);
-        QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 child.readAllStandardError().constData());
-        sink.files = ParseChildReports(child.readAllStandardOutput(), lists.mode);
+        if (!user->CanWrap()) QSKIP("neither setpriv nor runuser is installed");
+        const std::string problem = user->RunChild(childProgram, in.string(), target.string(),
+                                                   lists.mode, sink.files, 30000);
+        QVERIFY2(problem.empty(), problem.c_str());
     } else {
         bool running = false;
         RunTransfer(in.string(), target.string(), lists, sink, running);

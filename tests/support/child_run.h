@@ -102,6 +102,27 @@ class ThrowawayUser {
         return false;
     }
 
+    bool CanWrap() const {
+        return !FindTool("setpriv").isEmpty() || !FindTool("runuser").isEmpty();
+    }
+
+    // Runs transfer_child (program) as this user from in to out, each file
+    // under its name followed by ".new", and gives its reports to files.
+    // Returns what went wrong, or the empty text.
+    std::string RunChild(QString program, const std::string& in, const std::string& out,
+                         TransferMode mode, std::vector<ReportedFile>& files, int timeoutMs) const {
+        QStringList arguments = {QString::fromStdString(in), QString::fromStdString(out),
+                                 mode == TransferMode::Move ? "move" : "copy", ".new"};
+        if (!Wrap(program, arguments)) return "neither setpriv nor runuser is installed";
+        QProcess child;
+        child.start(program, arguments);
+        if (!child.waitForFinished(timeoutMs)) return "the run did not end in time";
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            return "the run failed: " + child.readAllStandardError().toStdString();
+        files = ParseChildReports(child.readAllStandardOutput(), mode);
+        return {};
+    }
+
   private:
     std::string name_, problem_;
     uid_t uid_ = 0;
