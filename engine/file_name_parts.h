@@ -23,11 +23,11 @@ std::string FileBaseName(std::string_view name);
 std::string FileExtension(std::string_view name);
 
 // Cuts the text before its first NUL character, in place, and returns the result.
-// Part of the design's routines; only the tests and the fuzz targets call it today.
+// One of the designed routines; only the tests and the fuzz targets call it today.
 std::string TrimAtNul(std::string& text);
 
 // The path with "\" appended unless it already ends in one ("" gives "\").
-// Part of the design's routines; only the tests and the fuzz targets call it today,
+// One of the designed routines; only the tests and the fuzz targets call it today;
 // the program uses WithTrailingSeparator.
 std::string WithTrailingBackslash(std::string_view path);
 
