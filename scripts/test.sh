@@ -13,7 +13,9 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 ensure_clang_runtime
-ensure_packages exfatprogs exfat-fuse dosfstools fusefat \
+# The file tests' tools: memory-card file systems, ACL and attribute tools to
+# compare with, a sandbox filter, and XFS for clones.
+ensure_packages exfatprogs exfat-fuse dosfstools fusefat acl attr libseccomp-dev xfsprogs \
     "${KESTRIN_E2E_PACKAGES[@]}" "${KESTRIN_PACKAGE_BUILD_PACKAGES[@]}" \
     "${KESTRIN_PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)
