@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fileops/file_step.h"
+
 namespace kestrin::platform {
 
 // Which file a directory entry is (device and inode on POSIX).
@@ -46,6 +48,7 @@ struct OperationResult {
     bool ok = false;
     // When not ok: the errno value of the step that failed, or 0 with a refusal.
     int error = 0;
+    FileStep step = FileStep::None;
     Refusal refusal = Refusal::None;
     // The file now at the target, when ok.
     FileIdentity written;

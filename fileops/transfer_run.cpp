@@ -89,13 +89,15 @@ class Run {
 
   private:
     FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName) {
-        if (result.cancelled) return FileOutcome{false, FileFailure::Cancelled, result.error, true};
-        if (!result.ok) return FileOutcome::Failed(Failure(result), result.error);
+        if (result.cancelled)
+            return FileOutcome{false, FileFailure::Cancelled, result.error, result.step, true};
+        if (!result.ok) return FileOutcome::Failed(Failure(result), result.error, result.step);
         // A pending move's copy stands under its name already: no later file
         // of the run may replace it.
         written_.insert(result.written);
         if (byName_) writtenNames_.insert(NameKey(newName));
-        if (result.pending) return FileOutcome{false, FileFailure::None, 0, false, true};
+        if (result.pending)
+            return FileOutcome{false, FileFailure::None, 0, FileStep::None, false, true};
         return FileOutcome::Done();
     }
 

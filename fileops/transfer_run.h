@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include "fileops/file_step.h"
 
 namespace kestrin {
 
@@ -35,6 +36,7 @@ struct FileOutcome {
     bool done = false;
     FileFailure failure = FileFailure::None;  // None exactly when done or pending
     int error = 0;                            // the errno value, where there is one
+    FileStep step = FileStep::None;           // the step that errno value came from
     // Stopped by Cancel while it was copied; nothing of it was left.
     bool cancelled = false;
     // Moved across file systems, its source still there until the copies of
@@ -42,8 +44,8 @@ struct FileOutcome {
     bool pending = false;
 
     static FileOutcome Done() { return FileOutcome{true}; }
-    static FileOutcome Failed(FileFailure failure, int error = 0) {
-        return FileOutcome{false, failure, error};
+    static FileOutcome Failed(FileFailure failure, int error = 0, FileStep step = FileStep::None) {
+        return FileOutcome{false, failure, error, step};
     }
 };
 

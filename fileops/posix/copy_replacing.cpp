@@ -23,28 +23,40 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     // device. Non-blocking all the same, so that a pipe put there since
     // cannot hang the run.
     struct stat entryStat;
-    if (::fstatat(from.Handle(), name.c_str(), &entryStat, 0) != 0) return Failed(errno);
+    if (::fstatat(from.Handle(), name.c_str(), &entryStat, 0) != 0)
+        return Failed(errno, FileStep::ReadSource);
     if (!S_ISREG(entryStat.st_mode)) return Failed(Refusal::NotPlainFile);
     FileDescriptor in(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.Get() < 0) return Failed(errno);
+    if (in.Get() < 0) return Failed(errno, FileStep::ReadSource);
     struct stat sourceStat;
-    if (::fstat(in.Get(), &sourceStat) != 0) return Failed(errno);
+    if (::fstat(in.Get(), &sourceStat) != 0) return Failed(errno, FileStep::ReadSource);
     if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
 
     // A replacement needs a name to be renamed over the old file; a new file
     // may be unnamed until it is linked under its name.
     posix::UnpublishedFile out(to.Handle(), !replacing);
-    if (out.Get() < 0) return Failed(out.Error());
+    if (out.Get() < 0) return Failed(out.Error(), FileStep::CreateTarget);
     struct stat writtenStat;
+    FileStep step = FileStep::CreateTarget;
     int error = ::fstat(out.Get(), &writtenStat) == 0 ? 0 : errno;
-    if (error == 0)
+    if (error == 0) {
+        step = FileStep::CopyData;
         error = posix::CopyData(in.Get(), out.Get(), sourceStat, writtenStat.st_dev, progress);
-    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat, writtenStat);
+    }
+    if (error == 0) {
+        step = FileStep::KeepAttributes;
+        error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat, writtenStat);
+    }
     // The old target is lost once renamed over: its replacement must be on disk first.
-    if (error == 0 && replacing && ::fsync(out.Get()) != 0) error = errno;
-    if (error == 0)
+    if (error == 0 && replacing) {
+        step = FileStep::Flush;
+        if (::fsync(out.Get()) != 0) error = errno;
+    }
+    if (error == 0) {
+        step = FileStep::Publish;
         error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
-    if (error != 0) return Failed(error);
+    }
+    if (error != 0) return Failed(error, step);
     out.Close();
     return posix::Succeeded(posix::IdentityOf(writtenStat));
 }

@@ -26,7 +26,7 @@ OperationResult RemoveSource(const HeldFolder& from, const std::string& name, co
     if (::unlinkat(from.Handle(), name.c_str(), 0) != 0) {
         const int error = errno;
         ::unlinkat(to.Handle(), newName.c_str(), 0);
-        return Failed(error);
+        return Failed(error, FileStep::RemoveSource);
     }
     return posix::Succeeded(posix::IdentityOf(moved));
 }
@@ -38,10 +38,12 @@ OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
     std::string linkText(static_cast<std::size_t>(sourceStat.st_size) + 1, '\0');
     const ssize_t length =
         ::readlinkat(from.Handle(), name.c_str(), linkText.data(), linkText.size());
-    if (length < 0) return Failed(errno);
-    if (static_cast<std::size_t>(length) >= linkText.size()) return Failed(EAGAIN);
+    if (length < 0) return Failed(errno, FileStep::ReadSource);
+    if (static_cast<std::size_t>(length) >= linkText.size())
+        return Failed(EAGAIN, FileStep::ReadSource);
     linkText.resize(static_cast<std::size_t>(length));
-    if (::symlinkat(linkText.c_str(), to.Handle(), newName.c_str()) != 0) return Failed(errno);
+    if (::symlinkat(linkText.c_str(), to.Handle(), newName.c_str()) != 0)
+        return Failed(errno, FileStep::CreateTarget);
     struct stat made;
     if (::fstatat(to.Handle(), newName.c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) made = sourceStat;
     return RemoveSource(from, name, to, newName, made);
@@ -68,24 +70,34 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 
     FileDescriptor in(
         ::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (in.Get() < 0) return Failed(errno);
+    if (in.Get() < 0) return Failed(errno, FileStep::ReadSource);
     struct stat opened;
-    if (::fstat(in.Get(), &opened) != 0) return Failed(errno);
+    if (::fstat(in.Get(), &opened) != 0) return Failed(errno, FileStep::ReadSource);
     if (!posix::SameUnchanged(opened, sourceStat)) return Failed(Refusal::Changed);
 
     posix::UnpublishedFile out(to.Handle(), true);
-    if (out.Get() < 0) return Failed(out.Error());
+    if (out.Get() < 0) return Failed(out.Error(), FileStep::CreateTarget);
     struct stat written;
+    FileStep step = FileStep::CreateTarget;
     int error = ::fstat(out.Get(), &written) == 0 ? 0 : errno;
-    if (error == 0) error = posix::CopyData(in.Get(), out.Get(), opened, written.st_dev, progress);
-    if (error == 0) error = posix::CopyMetadata(in.Get(), out.Get(), opened, written);
+    if (error == 0) {
+        step = FileStep::CopyData;
+        error = posix::CopyData(in.Get(), out.Get(), opened, written.st_dev, progress);
+    }
+    if (error == 0) {
+        step = FileStep::KeepAttributes;
+        error = posix::CopyMetadata(in.Get(), out.Get(), opened, written);
+    }
     // Alone, the copy is flushed now; in a batch, with the others.
-    if (error == 0 && !batch && ::fsync(out.Get()) != 0) error = errno;
-    if (error != 0) return Failed(error);
+    if (error == 0 && !batch) {
+        step = FileStep::Flush;
+        if (::fsync(out.Get()) != 0) error = errno;
+    }
+    if (error != 0) return Failed(error, step);
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.
     if (!SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
-    if ((error = out.PublishNoReplace(newName)) != 0) return Failed(error);
+    if ((error = out.PublishNoReplace(newName)) != 0) return Failed(error, FileStep::Publish);
     out.Close();
     if (batch) {
         batch->push_back({name, newName, posix::IdentityOf(opened), posix::IdentityOf(written),
@@ -98,7 +110,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     if (::fsync(to.Handle()) != 0 && errno != EINVAL && errno != EROFS) {
         const int syncError = errno;
         ::unlinkat(to.Handle(), newName.c_str(), 0);
-        return Failed(syncError);
+        return Failed(syncError, FileStep::Flush);
     }
     if (!SourceUnchanged(from, name, in.Get(), opened)) {
         ::unlinkat(to.Handle(), newName.c_str(), 0);
@@ -114,7 +126,7 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
                               std::vector<PendingMove>* batch) {
     struct stat sourceStat;
     if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
-        return Failed(errno);
+        return Failed(errno, FileStep::ReadSource);
     if (S_ISDIR(sourceStat.st_mode)) return Failed(Refusal::IsFolder);
     // Pipes, sockets and device nodes stay where they are, and so do links
     // to them; a link to a plain file moves as a link.
@@ -128,7 +140,7 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
     if (error == 0) return posix::Succeeded(posix::IdentityOf(sourceStat));
     if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, progress, batch);
-    return Failed(error);
+    return Failed(error, FileStep::Publish);
 }
 
 std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
@@ -141,7 +153,7 @@ std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolde
         struct stat now;
         if (synced != 0) {
             ::unlinkat(to.Handle(), move.newName.c_str(), 0);
-            results.push_back(Failed(synced));
+            results.push_back(Failed(synced, FileStep::Flush));
         } else if (::fstatat(from.Handle(), move.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
                    posix::IdentityOf(now) != move.source || now.st_size != move.size ||
                    Nanoseconds(now.st_mtim) != move.modifiedNs ||
@@ -151,7 +163,7 @@ std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolde
         } else if (::unlinkat(from.Handle(), move.name.c_str(), 0) != 0) {
             const int error = errno;
             ::unlinkat(to.Handle(), move.newName.c_str(), 0);
-            results.push_back(Failed(error));
+            results.push_back(Failed(error, FileStep::RemoveSource));
         } else {
             results.push_back(posix::Succeeded(move.written));
         }

@@ -6,9 +6,10 @@
 
 namespace kestrin::platform::posix {
 
-OperationResult Failed(int error) {
+OperationResult Failed(int error, FileStep step) {
     OperationResult result;
     result.error = error;
+    result.step = step;
     result.cancelled = error == ECANCELED;
     return result;
 }

@@ -8,7 +8,7 @@
 namespace kestrin::platform::posix {
 
 // A failed operation: with errno value error, or refused for a reason of its own.
-OperationResult Failed(int error);
+OperationResult Failed(int error, FileStep step);
 OperationResult Failed(Refusal refusal);
 // A done one, whose target is now the file written.
 OperationResult Succeeded(FileIdentity written);
