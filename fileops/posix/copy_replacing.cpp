@@ -37,21 +37,10 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
     posix::UnpublishedFile out(to.Handle(), !replacing);
     if (out.Get() < 0) return Failed(out.Error(), FileStep::CreateTarget);
     struct stat writtenStat;
-    FileStep step = FileStep::CreateTarget;
-    int error = ::fstat(out.Get(), &writtenStat) == 0 ? 0 : errno;
-    if (error == 0) {
-        step = FileStep::CopyData;
-        error = posix::CopyData(in.Get(), out.Get(), sourceStat, writtenStat.st_dev, progress);
-    }
-    if (error == 0) {
-        step = FileStep::KeepAttributes;
-        error = posix::CopyMetadata(in.Get(), out.Get(), sourceStat, writtenStat);
-    }
+    FileStep step = FileStep::None;
     // The old target is lost once renamed over: its replacement must be on disk first.
-    if (error == 0 && replacing) {
-        step = FileStep::Flush;
-        if (::fsync(out.Get()) != 0) error = errno;
-    }
+    int error =
+        posix::WriteCopy(in.Get(), out.Get(), sourceStat, progress, replacing, writtenStat, step);
     if (error == 0) {
         step = FileStep::Publish;
         error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);

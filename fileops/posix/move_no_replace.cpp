@@ -78,21 +78,9 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     posix::UnpublishedFile out(to.Handle(), true);
     if (out.Get() < 0) return Failed(out.Error(), FileStep::CreateTarget);
     struct stat written;
-    FileStep step = FileStep::CreateTarget;
-    int error = ::fstat(out.Get(), &written) == 0 ? 0 : errno;
-    if (error == 0) {
-        step = FileStep::CopyData;
-        error = posix::CopyData(in.Get(), out.Get(), opened, written.st_dev, progress);
-    }
-    if (error == 0) {
-        step = FileStep::KeepAttributes;
-        error = posix::CopyMetadata(in.Get(), out.Get(), opened, written);
-    }
+    FileStep step = FileStep::None;
     // Alone, the copy is flushed now; in a batch, with the others.
-    if (error == 0 && !batch) {
-        step = FileStep::Flush;
-        if (::fsync(out.Get()) != 0) error = errno;
-    }
+    int error = posix::WriteCopy(in.Get(), out.Get(), opened, progress, !batch, written, step);
     if (error != 0) return Failed(error, step);
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.

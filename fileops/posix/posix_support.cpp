@@ -41,6 +41,19 @@ int FileDescriptor::Close() {
     return result == 0 || errno == EINTR ? 0 : errno;
 }
 
+int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
+              struct stat& written, FileStep& step) {
+    step = FileStep::CreateTarget;
+    if (::fstat(out, &written) != 0) return errno;
+    step = FileStep::CopyData;
+    if (const int error = CopyData(in, out, source, written.st_dev, progress); error != 0)
+        return error;
+    step = FileStep::KeepAttributes;
+    if (const int error = CopyMetadata(in, out, source, written); error != 0) return error;
+    step = FileStep::Flush;
+    return flush && ::fsync(out) != 0 ? errno : 0;
+}
+
 bool SameUnchanged(const struct stat& a, const struct stat& b) {
     const auto same = [](const struct timespec& x, const struct timespec& y) {
         return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;

@@ -51,6 +51,13 @@ int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
 // written is the target's fstat, taken before.
 int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written);
 
+// Writes the whole copy of in (source is its fstat) into out, which is
+// new and empty: data, then what it keeps besides, then, if flush, makes it
+// durable. written gets out's fstat. 0, or the errno value with the step
+// it came from.
+int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
+              struct stat& written, FileStep& step);
+
 // Whether two looks at a file saw the same file, unchanged.
 bool SameUnchanged(const struct stat& a, const struct stat& b);
 
