@@ -52,8 +52,6 @@ struct OperationResult {
     Refusal refusal = Refusal::None;
     // The file now at the target, when ok.
     FileIdentity written;
-    // Stopped by the progress of the copy (error is ECANCELED): nothing was done.
-    bool cancelled = false;
     // A move across file systems whose copy is published while its source
     // is still there, until FinishMoves.
     bool pending = false;

@@ -1,5 +1,6 @@
 #include "fileops/transfer_run.h"
 
+#include <cerrno>
 #include <chrono>
 #include <string_view>
 #include <unordered_set>
@@ -70,9 +71,6 @@ class Run {
             newName);
     }
 
-    // Moves across file systems whose sources still wait in the batch.
-    std::size_t Pending() const { return batch_.size(); }
-
     // Makes the batch durable and removes its sources: one outcome each, in order.
     std::vector<FileOutcome> FinishPending() {
         std::vector<platform::PendingMove> batch;
@@ -89,15 +87,15 @@ class Run {
 
   private:
     FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName) {
-        if (result.cancelled)
-            return FileOutcome{false, FileFailure::Cancelled, result.error, result.step, true};
+        // Stopped by Cancel while it was copied: nothing of it was left.
+        if (result.error == ECANCELED)
+            return FileOutcome::Failed(FileFailure::Cancelled, result.error, result.step);
         if (!result.ok) return FileOutcome::Failed(Failure(result), result.error, result.step);
         // A pending move's copy stands under its name already: no later file
         // of the run may replace it.
         written_.insert(result.written);
         if (byName_) writtenNames_.insert(NameKey(newName));
-        if (result.pending)
-            return FileOutcome{false, FileFailure::None, 0, FileStep::None, false, true};
+        if (result.pending) return FileOutcome{false, FileFailure::None, 0, FileStep::None, true};
         return FileOutcome::Done();
     }
 
@@ -224,7 +222,7 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
             return running;
         };
         const FileOutcome outcome = run.Transfer(lists.Mode(), inputName, newName, within);
-        if (outcome.cancelled) {
+        if (outcome.failure == FileFailure::Cancelled) {
             finishBatch();
             break;
         }

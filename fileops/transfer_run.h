@@ -37,8 +37,6 @@ struct FileOutcome {
     FileFailure failure = FileFailure::None;  // None exactly when done or pending
     int error = 0;                            // the errno value, where there is one
     FileStep step = FileStep::None;           // the step that errno value came from
-    // Stopped by Cancel while it was copied; nothing of it was left.
-    bool cancelled = false;
     // Moved across file systems, its source still there until the copies of
     // its batch are on disk (the run reports it then).
     bool pending = false;

@@ -56,8 +56,7 @@ void ProgressWindow::PlaceControls() {
     resize(units_->ToPixelsX(4725), units_->ToPixelsY(1695));
     Place(cmdCancel_, 1935, 1200, 855, 375);
     Place(picStatus_, 120, 720, 4500, 375);
-    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction_)),
-                            picStatus_->height());
+    SetBar(fraction_);
     for (QLabel* l : {lblCM_, lblFile_}) l->adjustSize();
     lblCM_->move(units_->ToPixelsX(120), units_->ToPixelsY(120));
     PlaceNames();
@@ -106,8 +105,7 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
     lblFile_->clear();
     lblCM_->clear();
     show();
-    fraction_ = 0;
-    lblStatus_->setGeometry(0, 0, 0, picStatus_->height());
+    SetBar(0);
     sinceRepaint_.invalidate();
     RunTransfer(inputFolder, outputFolder, lists, *this, running_);
     close();
@@ -123,9 +121,14 @@ void ProgressWindow::RunStarted(TransferMode mode) {
 void ProgressWindow::ShowPair(const QString& pair, double fraction) {
     lblFile_->setText(pair);
     lblFile_->adjustSize();
+    SetBar(fraction);
+}
+
+void ProgressWindow::SetBar(double fraction) {
+    // As high as its container, from its left edge; the container clips it.
     fraction_ = fraction;
-    const double width = picStatus_->width() * fraction;
-    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(width)), picStatus_->height());
+    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction)),
+                            picStatus_->height());
 }
 
 void ProgressWindow::FileDone(const std::string& inputName, const std::string& newName,
@@ -148,11 +151,8 @@ void ProgressWindow::FileProgress(std::int64_t done, std::int64_t total, std::in
     // The bar grows within a large file too.
     if (total <= 0 || size <= 0) return;
     if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < repaintInterval_) return;
-    fraction_ =
-        (static_cast<double>(done) + static_cast<double>(copied) / static_cast<double>(size)) /
-        static_cast<double>(total);
-    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction_)),
-                            picStatus_->height());
+    SetBar((static_cast<double>(done) + static_cast<double>(copied) / static_cast<double>(size)) /
+           static_cast<double>(total));
     sinceRepaint_.start();
 }
 

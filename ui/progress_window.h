@@ -69,6 +69,8 @@ class ProgressWindow : public QWidget, public TransferProgress {
   private:
     void Place(QWidget* widget, int left, int top, int width, int height);
     void ShowPair(const QString& pair, double fraction);
+    // The bar at fraction of its container's width.
+    void SetBar(double fraction);
     // Every control at its designed place, for the font in use.
     void PlaceControls();
     void PlaceNames();

@@ -71,8 +71,8 @@ std::optional<FileIdentity> IdentityOf(const HeldFolder& folder) {
 FolderTraits ProbeFolder(const HeldFolder& folder) {
     FolderTraits traits;
     struct statfs fs;
-    if (::fstatfs(folder.Handle(), &fs) == 0) {
-        const long kind = static_cast<long>(fs.f_type);
+    const long kind = ::fstatfs(folder.Handle(), &fs) == 0 ? static_cast<long>(fs.f_type) : 0;
+    if (kind != 0) {
         const bool fat = kind == kMsdosMagic || kind == kExfatMagic;
         traits.foldsCase = fat || kind == kNtfsMagic || kind == kCifsMagic || kind == kSmb2Magic ||
                            kind == kVboxsfMagic;
@@ -92,9 +92,7 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
         ::unlinkat(folder.Handle(), name.c_str(), 0);
         ::close(fd);
         // A FUSE file system that tells cases apart is no memory card's.
-        struct statfs kind;
-        if (::fstatfs(folder.Handle(), &kind) == 0 && static_cast<long>(kind.f_type) == kFuseMagic)
-            traits.restrictedNames = traits.foldsCase;
+        if (kind == kFuseMagic) traits.restrictedNames = traits.foldsCase;
     }
     return traits;
 }

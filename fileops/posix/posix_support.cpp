@@ -10,7 +10,6 @@ OperationResult Failed(int error, FileStep step) {
     OperationResult result;
     result.error = error;
     result.step = step;
-    result.cancelled = error == ECANCELED;
     return result;
 }
 
