@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
     using namespace kestrin;
 
-    std::vector<std::string> names;
+    NameList names;
     const double listing =
         bench::BestMilliseconds(repeats, [&] { names = ListFolderFiles(argv[1]); });
     std::printf("listing %zu files\t%.1f\n", names.size(), listing);

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const testing::PlainLists lists = testing::PlainLists::KeepingNames(
-        ListFolderFiles(argv[1]), argc == 4 ? TransferMode::Move : TransferMode::Copy);
+        ListFolderFiles(argv[1]).Strings(), argc == 4 ? TransferMode::Move : TransferMode::Copy);
 
     ProgressWindow window;
     // The moves and resizes of the bar.

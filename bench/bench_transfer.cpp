@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const testing::PlainLists lists = testing::PlainLists::KeepingNames(
-        ListFolderFiles(argv[2]),
+        ListFolderFiles(argv[2]).Strings(),
         std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy);
     testing::RecordingSink sink;
     sink.keepFiles = false;

@@ -21,14 +21,16 @@ std::string WithTrailing(std::string_view path, char separator) {
 
 }  // namespace
 
-std::string FileBaseName(std::string_view name) {
+FileNameParts SplitFileName(std::string_view name) {
     const std::size_t p = SplitPoint(name);
-    return std::string(SplitsAtDot(name, p) ? name.substr(0, p - 1) : name);
+    if (!SplitsAtDot(name, p)) return {name, {}};
+    return {name.substr(0, p - 1), name.substr(p)};
 }
 
+std::string FileBaseName(std::string_view name) { return std::string(SplitFileName(name).base); }
+
 std::string FileExtension(std::string_view name) {
-    const std::size_t p = SplitPoint(name);
-    return SplitsAtDot(name, p) ? std::string(name.substr(p)) : std::string();
+    return std::string(SplitFileName(name).extension);
 }
 
 std::string TrimAtNul(std::string& text) {

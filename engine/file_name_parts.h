@@ -15,6 +15,14 @@ inline constexpr char kNativeSeparator = '\\';
 inline constexpr char kNativeSeparator = '/';
 #endif
 
+// A name split at the dot FileBaseName and FileExtension split at; both
+// parts view the name.
+struct FileNameParts {
+    std::string_view base;
+    std::string_view extension;
+};
+FileNameParts SplitFileName(std::string_view name);
+
 // The name without its extension and the dot before it. The last dot decides;
 // a dot in the first position counts only when the name has no other dot.
 std::string FileBaseName(std::string_view name);

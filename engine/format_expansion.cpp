@@ -77,27 +77,24 @@ MarkedText ExpandNamePart(const MarkedText& t, char letter, const std::string& p
                               Widen(capitals ? locale.ToUpper(part) : locale.ToLower(part)));
 }
 
-std::string NumberText(std::int64_t index, const NumSetting& settings, const Locale& locale) {
-    const std::int64_t step = ReadNumSetting(settings.step, NumSettingName::Step, locale);
-    const std::int64_t start = ReadNumSetting(settings.start, NumSettingName::Start, locale);
-    std::string text = std::to_string(start + step * index);
-    const int numLen = ReadNumSetting(settings.numLen, NumSettingName::NumLen, locale);
-    if (numLen > 0 && text.size() < static_cast<std::size_t>(numLen)) {
-        text.insert(0, static_cast<std::size_t>(numLen) - text.size(), '0');
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string ExpandFormat(std::string_view format, std::string_view name, std::int64_t index,
                          const NumSetting& settings, std::string_view dateText,
                          std::string_view timeText, const Locale& locale) {
+    RunningNumber number(settings, locale);
+    return ExpandFormatStepByStep(format, name, index, number, dateText, timeText, locale);
+}
+
+std::string ExpandFormatStepByStep(std::string_view format, std::string_view name,
+                                   std::int64_t index, RunningNumber& number,
+                                   std::string_view dateText, std::string_view timeText,
+                                   const Locale& locale) {
     MarkedText t = Escape(format);
     t = ExpandNamePart(t, 'f', FileBaseName(name), locale);
     t = ExpandNamePart(t, 'e', FileExtension(name), locale);
     if (FindPlaceholder(t, 'n') != MarkedText::npos) {
-        t = ReplacePlaceholder(t, 'n', Widen(NumberText(index, settings, locale)));
+        t = ReplacePlaceholder(t, 'n', Widen(number.Text(index)));
     }
     t = ReplacePlaceholder(t, 'd', Widen(dateText));
     t = ReplacePlaceholder(t, 't', Widen(timeText));

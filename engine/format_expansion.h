@@ -19,4 +19,13 @@ std::string ExpandFormat(std::string_view format, std::string_view name, std::in
                          const NumSetting& settings, std::string_view dateText,
                          std::string_view timeText, const Locale& locale);
 
+// The same, step by step as the language defines it: "\%" set aside, then
+// "%F" replaced everywhere, then "%E" in the result, then "%N", "%D" and
+// "%T", so that a placeholder brought in by a name is replaced by a later
+// step. The number comes from number, read once for a whole preview.
+std::string ExpandFormatStepByStep(std::string_view format, std::string_view name,
+                                   std::int64_t index, RunningNumber& number,
+                                   std::string_view dateText, std::string_view timeText,
+                                   const Locale& locale);
+
 }  // namespace kestrin

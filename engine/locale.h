@@ -18,6 +18,14 @@ class Locale {
     // must come back unchanged.
     virtual std::string ToUpper(std::string_view text) const = 0;
     virtual std::string ToLower(std::string_view text) const = 0;
+    // The same, added to the end of out. An implementation may do this
+    // without a string of its own; the result must be that of ToUpper/ToLower.
+    virtual void AppendUpper(std::string_view text, std::string& out) const {
+        out += ToUpper(text);
+    }
+    virtual void AppendLower(std::string_view text, std::string& out) const {
+        out += ToLower(text);
+    }
 };
 
 }  // namespace kestrin

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <bit>
+#include <cstring>
 
 namespace kestrin {
 namespace {
@@ -12,58 +13,116 @@ constexpr std::size_t kMaxNameBytes = 255;
 bool IsWindowsReservedName(std::string_view name) {
     // The device names are reserved with any extension: "con.txt" too.
     const std::string_view stem = name.substr(0, name.find('.'));
-    std::string upper(stem);
-    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c;
+    if (stem.size() != 3 && stem.size() != 4) return false;
+    char upper[4];
+    for (std::size_t i = 0; i < stem.size(); ++i) {
+        const char c = stem[i];
+        upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c;
+    }
+    const std::string_view up(upper, stem.size());
     static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
-    if (std::find(kDevices.begin(), kDevices.end(), upper) != kDevices.end()) return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-           upper[3] >= '1' && upper[3] <= '9';
+    if (std::find(kDevices.begin(), kDevices.end(), up) != kDevices.end()) return true;
+    return up.size() == 4 && (up.starts_with("COM") || up.starts_with("LPT")) && up[3] >= '1' &&
+           up[3] <= '9';
 }
 
-std::string WindowsReason(std::string_view name) {
+NameProblem WindowsProblem(std::string_view name) {
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 ||
             std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
-            return "holds a character that file names may not contain";
+            return NameProblem::ForbiddenCharacter;
         }
     }
-    if (name.back() == '.' || name.back() == ' ') return "ends in a dot or a space";
-    if (IsWindowsReservedName(name)) return "is a reserved device name";
-    return {};
+    if (name.back() == '.' || name.back() == ' ') return NameProblem::EndsInDotOrSpace;
+    if (IsWindowsReservedName(name)) return NameProblem::ReservedDevice;
+    return NameProblem::None;
+}
+
+// A hash of a name's bytes, eight at a time.
+std::uint64_t NameHash(std::string_view name) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = name.size() * kMultiplier;
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + i, sizeof word);
+        hash = (std::rotl(hash, 23) ^ word) * kMultiplier;
+    }
+    if (i < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, name.size() - i);
+        hash = (std::rotl(hash, 23) ^ word) * kMultiplier;
+    }
+    return hash ^ (hash >> 29);
+}
+
+// Marks every name that another one equals. The table holds the index of
+// the first name of each kind, plus one (0 is a free slot), at least twice
+// as many slots as names, found by linear probing.
+void MarkCollisions(const NameList& keys, std::vector<NewNameCheck>& checks) {
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * keys.size(), 16));
+    const std::size_t mask = slots - 1;
+    std::vector<std::uint32_t> table(slots, 0);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string_view key = keys[i];
+        for (std::size_t slot = NameHash(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t held = table[slot];
+            if (held == 0) {
+                table[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (keys[held - 1] == key) {
+                checks[i].collides = true;
+                checks[held - 1].collides = true;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
 
-std::string UnusableNameReason(std::string_view name, NamingRules rules) {
-    if (name.empty()) return "is empty";
-    if (name == "." || name == "..") return "is not a usable file name";
-    if (name.size() > kMaxNameBytes) return "is longer than 255 bytes";
+NameProblem ProblemOfName(std::string_view name, NamingRules rules) {
+    if (name.empty()) return NameProblem::Empty;
+    if (name == "." || name == "..") return NameProblem::DotOrDotDot;
+    if (name.size() > kMaxNameBytes) return NameProblem::TooLong;
     if (name.find('\0') != std::string_view::npos || name.find('/') != std::string_view::npos) {
-        return "holds a character that file names may not contain";
+        return NameProblem::ForbiddenCharacter;
     }
-    return rules == NamingRules::Windows ? WindowsReason(name) : std::string();
+    return rules == NamingRules::Windows ? WindowsProblem(name) : NameProblem::None;
 }
 
-std::vector<NewNameCheck> CheckNewNames(const std::vector<std::string>& names, const Locale& locale,
+std::string_view ProblemText(NameProblem problem) {
+    switch (problem) {
+        case NameProblem::None:
+            return {};
+        case NameProblem::Empty:
+            return "is empty";
+        case NameProblem::DotOrDotDot:
+            return "is not a usable file name";
+        case NameProblem::TooLong:
+            return "is longer than 255 bytes";
+        case NameProblem::ForbiddenCharacter:
+            return "holds a character that file names may not contain";
+        case NameProblem::EndsInDotOrSpace:
+            return "ends in a dot or a space";
+        case NameProblem::ReservedDevice:
+            return "is a reserved device name";
+    }
+    return {};
+}
+
+std::vector<NewNameCheck> CheckNewNames(const NameList& names, const Locale& locale,
                                         NamingRules rules) {
     std::vector<NewNameCheck> checks(names.size());
-    std::vector<std::string> folded;
+    for (std::size_t i = 0; i < names.size(); ++i) checks[i].problem = ProblemOfName(names[i], rules);
     if (rules == NamingRules::Windows) {
-        folded.reserve(names.size());
-        for (const std::string& name : names) folded.push_back(locale.ToUpper(name));
-    }
-    const std::vector<std::string>& keys = folded.empty() ? names : folded;
-
-    // The first index of each key; a repeat marks both it and the first.
-    std::unordered_map<std::string_view, std::size_t> firstIndex;
-    firstIndex.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        checks[i].unusableReason = UnusableNameReason(names[i], rules);
-        const auto [it, inserted] = firstIndex.try_emplace(keys[i], i);
-        if (!inserted) {
-            checks[i].collides = true;
-            checks[it->second].collides = true;
-        }
+        NameList capitals;
+        capitals.Reserve(names.size(), names.ByteCount());
+        for (const std::string_view name : names) capitals.PushBack(locale.ToUpper(name));
+        MarkCollisions(capitals, checks);
+    } else {
+        MarkCollisions(names, checks);
     }
     return checks;
 }

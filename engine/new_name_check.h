@@ -1,11 +1,12 @@
 #pragma once
 // Which new names cannot be file names, and which collide with each other.
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/locale.h"
+#include "engine/name_list.h"
 
 namespace kestrin {
 
@@ -19,17 +20,38 @@ inline constexpr NamingRules kPlatformRules = NamingRules::Windows;
 inline constexpr NamingRules kPlatformRules = NamingRules::Posix;
 #endif
 
+// Why a name cannot be a file name.
+enum class NameProblem : std::uint8_t {
+    None,
+    Empty,
+    DotOrDotDot,
+    TooLong,
+    ForbiddenCharacter,
+    EndsInDotOrSpace,
+    ReservedDevice,
+};
+
+NameProblem ProblemOfName(std::string_view name, NamingRules rules = kPlatformRules);
+// The words for a problem ("is empty"); empty for NameProblem::None.
+std::string_view ProblemText(NameProblem problem);
+
 // Why name cannot be a file name under these rules; empty when it can.
-std::string UnusableNameReason(std::string_view name, NamingRules rules = kPlatformRules);
+inline std::string_view UnusableNameReason(std::string_view name,
+                                           NamingRules rules = kPlatformRules) {
+    return ProblemText(ProblemOfName(name, rules));
+}
 
 struct NewNameCheck {
-    bool collides = false;       // another entry has the same new name
-    std::string unusableReason;  // empty when the name is usable
+    bool collides = false;  // another entry has the same new name
+    NameProblem problem = NameProblem::None;
+
+    std::string_view UnusableReason() const { return ProblemText(problem); }
+    bool Usable() const { return problem == NameProblem::None; }
 };
 
 // One check per name, in the same order. Names compare as the rules compare
 // them (Windows: capitals of both, as the locale writes them).
-std::vector<NewNameCheck> CheckNewNames(const std::vector<std::string>& names, const Locale& locale,
+std::vector<NewNameCheck> CheckNewNames(const NameList& names, const Locale& locale,
                                         NamingRules rules = kPlatformRules);
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "engine/num_setting.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,28 @@ std::int16_t ReadNumSetting(std::string_view text, NumSettingName setting, const
         throw NumSettingError(setting, NumSettingProblem::OutOfRange);
     }
     return static_cast<std::int16_t>(rounded);
+}
+
+void RunningNumber::Read() {
+    read_ = true;
+    try {
+        step_ = ReadNumSetting(settings_.step, NumSettingName::Step, locale_);
+        start_ = ReadNumSetting(settings_.start, NumSettingName::Start, locale_);
+        numLen_ = ReadNumSetting(settings_.numLen, NumSettingName::NumLen, locale_);
+    } catch (const NumSettingError& error) {
+        error_ = error;
+    }
+}
+
+void RunningNumber::AppendText(std::int64_t index, std::string& out) {
+    if (!read_) Read();
+    if (error_) throw *error_;
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, start_ + step_ * index);
+    const auto length = static_cast<std::int64_t>(end - digits);
+    // Zeros go in front of everything, a minus sign too: "-5" at length 4 is "00-5".
+    if (numLen_ > length) out.append(static_cast<std::size_t>(numLen_ - length), '0');
+    out.append(digits, end);
 }
 
 }  // namespace kestrin

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,31 @@ class NumSettingError : public std::exception {
 // the nearest integer (a tie to even), within -32768..32767. Throws
 // NumSettingError naming the setting otherwise.
 std::int16_t ReadNumSetting(std::string_view text, NumSettingName setting, const Locale& locale);
+
+// The text of "%N" for one entry: Start + Step x index, with zeros put in
+// front up to Num Len characters. The settings are read the first time a
+// number is wanted (Step, then Start, then Num Len) and then kept; a setting
+// that cannot be read throws its NumSettingError at every request.
+class RunningNumber {
+  public:
+    RunningNumber(const NumSetting& settings, const Locale& locale)
+        : settings_(settings), locale_(locale) {}
+
+    void AppendText(std::int64_t index, std::string& out);
+    std::string Text(std::int64_t index) {
+        std::string text;
+        AppendText(index, text);
+        return text;
+    }
+
+  private:
+    void Read();
+
+    const NumSetting& settings_;
+    const Locale& locale_;
+    bool read_ = false;
+    std::optional<NumSettingError> error_;
+    std::int64_t start_ = 0, step_ = 0, numLen_ = 0;
+};
 
 }  // namespace kestrin

@@ -3,56 +3,48 @@
 #include <algorithm>
 
 #include "engine/format_expansion.h"
+#include "engine/format_plan.h"
 
 namespace kestrin {
-namespace {
-
-// The settings do not change during a build, so each text is read through
-// the locale once; case mapping goes to the locale every time.
-class NumbersReadOnce : public Locale {
-  public:
-    explicit NumbersReadOnce(const Locale& locale) : locale_(locale) {}
-
-    std::optional<double> ReadNumber(std::string_view text) const override {
-        for (const auto& [seen, value] : read_) {
-            if (seen == text) return value;
-        }
-        std::optional<double> value = locale_.ReadNumber(text);
-        read_.emplace_back(std::string(text), value);
-        return value;
-    }
-    std::string ToUpper(std::string_view text) const override { return locale_.ToUpper(text); }
-    std::string ToLower(std::string_view text) const override { return locale_.ToLower(text); }
-
-  private:
-    const Locale& locale_;
-    mutable std::vector<std::pair<std::string, std::optional<double>>> read_;
-};
-
-}  // namespace
 
 bool PreviewResult::HasDuplicates() const {
     return std::any_of(checks.begin(), checks.end(),
                        [](const NewNameCheck& check) { return check.collides; });
 }
 
-PreviewResult BuildPreviewNames(std::span<const std::string> names, std::string_view format,
+PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
                                 const NumSetting& settings, Clock& clock, const Locale& locale) {
-    const NumbersReadOnce numbers(locale);
+    const FormatPlan plan(format);
+    const bool clockEveryEntry = plan.UsesDate() || plan.UsesTime();
+    RunningNumber number(settings, locale);
     PreviewResult result;
-    result.newNames.reserve(names.size());
+    result.newNames.Reserve(names.size(), names.ByteCount() + names.size() * format.size());
+    std::string newName;
+    std::string date, time;
     try {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const std::string date = clock.DateText();
-            const std::string time = clock.TimeText();
-            result.newNames.push_back(ExpandFormat(format, names[i], static_cast<std::int64_t>(i),
-                                                   settings, date, time, numbers));
+            const auto index = static_cast<std::int64_t>(i);
+            if (clockEveryEntry) {
+                date = clock.DateText();
+                time = clock.TimeText();
+            }
+            if (plan.StepByStepOnly() ||
+                !plan.Expand(names[i], index, number, date, time, locale, newName)) {
+                if (!clockEveryEntry) {
+                    date = clock.DateText();
+                    time = clock.TimeText();
+                }
+                newName = ExpandFormatStepByStep(format, names[i], index, number, date, time,
+                                                 locale);
+            }
+            result.newNames.PushBack(newName);
         }
     } catch (const NumSettingError& error) {
-        result.newNames.clear();
+        result.newNames = {};
         result.error = error;
         return result;
     }
+    result.newNames.ShrinkToFit();
     result.checks = CheckNewNames(result.newNames, locale);
     return result;
 }

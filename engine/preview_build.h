@@ -2,13 +2,12 @@
 // The preview: the new name of every input entry, entry for entry.
 
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/clock.h"
 #include "engine/locale.h"
+#include "engine/name_list.h"
 #include "engine/new_name_check.h"
 #include "engine/num_setting.h"
 
@@ -17,7 +16,7 @@ namespace kestrin {
 struct PreviewResult {
     // Entry i is the new name of input entry i; empty when error is set, so a
     // half-built preview is never handed on.
-    std::vector<std::string> newNames;
+    NameList newNames;
     std::vector<NewNameCheck> checks;
     // The numbering setting that stopped the build, if one did.
     std::optional<NumSettingError> error;
@@ -27,9 +26,10 @@ struct PreviewResult {
     bool HasDuplicates() const;
 };
 
-// Expands format for every name in list order, reading the clock (date, then
-// time) for every entry.
-PreviewResult BuildPreviewNames(std::span<const std::string> names, std::string_view format,
+// Expands format for every name in list order. The clock is read (date, then
+// time) for every entry whose new name can hold them: always when the format
+// has "%D" or "%T", otherwise only for a name that brings in a "%".
+PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
                                 const NumSetting& settings, Clock& clock, const Locale& locale);
 
 }  // namespace kestrin

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/name_list.h"
+
 namespace kestrin {
 
 // The names of the plain files directly in folder (a link to a file counts,
 // hidden files too), sorted by NameOrderLess. The caller's text is not
 // changed; an empty text lists the root folder. A folder that does not exist
 // or cannot be read gives an empty list. Names keep their exact bytes.
-std::vector<std::string> ListFolderFiles(std::string_view folder);
+NameList ListFolderFiles(std::string_view folder);
 
 // Whether text names an existing folder.
 bool IsFolderPath(const std::string& path);

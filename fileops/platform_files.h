@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/name_list.h"
 #include "fileops/file_step.h"
 
 namespace kestrin::platform {
@@ -71,7 +72,7 @@ struct PendingMove {
 // and pipes, sockets and device nodes, which the run refuses. Folders, links
 // to folders and broken links are left out. Empty when the folder cannot be
 // read.
-std::vector<std::string> ListedFileNames(const std::string& folder);
+NameList ListedFileNames(const std::string& folder);
 
 // Whether text names an existing folder.
 bool IsFolder(const std::string& path);

@@ -67,6 +67,22 @@ std::string MapText(std::string_view text, AsciiMap ascii, QtMap qt) {
     return result;
 }
 
+bool IsAscii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// Appends text with every byte from first to last moved by shift.
+void AppendAsciiMapped(std::string_view text, char first, char last, int shift, std::string& out) {
+    const std::size_t at = out.size();
+    out.append(text);
+    for (std::size_t i = at; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c >= first && c <= last) out[i] = static_cast<char>(c + shift);
+    }
+}
+
 }  // namespace
 
 QtLocale::QtLocale() : locale_() {}
@@ -91,6 +107,16 @@ std::string QtLocale::ToLower(std::string_view text) const {
     return MapText(
         text, [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c; },
         [](const QString& s) { return s.toLower(); });
+}
+
+void QtLocale::AppendUpper(std::string_view text, std::string& out) const {
+    if (IsAscii(text)) return AppendAsciiMapped(text, 'a', 'z', -0x20, out);
+    out += ToUpper(text);
+}
+
+void QtLocale::AppendLower(std::string_view text, std::string& out) const {
+    if (IsAscii(text)) return AppendAsciiMapped(text, 'A', 'Z', 0x20, out);
+    out += ToLower(text);
 }
 
 }  // namespace kestrin

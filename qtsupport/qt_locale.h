@@ -17,6 +17,9 @@ class QtLocale : public Locale {
     std::optional<double> ReadNumber(std::string_view text) const override;
     std::string ToUpper(std::string_view text) const override;
     std::string ToLower(std::string_view text) const override;
+    // ASCII text is mapped straight into out; other text goes through Qt.
+    void AppendUpper(std::string_view text, std::string& out) const override;
+    void AppendLower(std::string_view text, std::string& out) const override;
 
   private:
     QLocale locale_;

@@ -200,10 +200,10 @@ QString MainWindow::Reason(const FailedFile& failed) {
             return tr("output folder: %1").arg(SystemReason(failed.error));
         case FileFailure::UnusableInputName:
             return tr("input name %1")
-                .arg(QString::fromStdString(UnusableNameReason(failed.inputName)));
+                .arg(NameListModel::DisplayText(UnusableNameReason(failed.inputName)));
         case FileFailure::UnusableNewName:
             return tr("not a usable file name: new name %1")
-                .arg(QString::fromStdString(UnusableNameReason(failed.newName)));
+                .arg(NameListModel::DisplayText(UnusableNameReason(failed.newName)));
         default:
             return tr(kWords[std::size_t(failed.failure) - std::size_t(FileFailure::NoInput)]);
     }

@@ -8,7 +8,7 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }
 
-QString NameListModel::DisplayText(const std::string& name) {
+QString NameListModel::DisplayText(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
@@ -16,7 +16,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = static_cast<std::size_t>(index.row());
     const NewNameCheck* check = row < checks_.size() ? &checks_[row] : nullptr;
-    const bool problem = check && (check->collides || !check->unusableReason.empty());
+    const bool problem = check && (check->collides || !check->Usable());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
@@ -28,13 +28,13 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleDescriptionRole:
             if (!problem) return {};
             if (check->collides) return tr("Another file gets the same new name");
-            return tr("The new name %1").arg(QString::fromStdString(check->unusableReason));
+            return tr("The new name %1").arg(DisplayText(check->UnusableReason()));
         default:
             return {};
     }
 }
 
-void NameListModel::SetNames(std::vector<std::string> names, std::vector<NewNameCheck> checks) {
+void NameListModel::SetNames(NameList names, std::vector<NewNameCheck> checks) {
     beginResetModel();
     names_ = std::move(names);
     checks_ = std::move(checks);
@@ -43,22 +43,12 @@ void NameListModel::SetNames(std::vector<std::string> names, std::vector<NewName
 
 void NameListModel::RemoveSortedRows(const std::vector<int>& ascendingRows) {
     if (ascendingRows.empty()) return;
-    std::vector<std::string> kept;
-    kept.reserve(names_.size() - ascendingRows.size());
-    auto next = ascendingRows.begin();
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (next != ascendingRows.end() && static_cast<std::size_t>(*next) == i) {
-            ++next;
-            continue;
-        }
-        kept.push_back(std::move(names_[i]));
-    }
-    SetNames(std::move(kept));
+    SetNames(names_.Without(ascendingRows));
 }
 
 std::string NameListModel::NameAt(std::int64_t row) const {
     return row >= 0 && row < static_cast<std::int64_t>(names_.size())
-               ? names_[static_cast<std::size_t>(row)]
+               ? std::string(names_[static_cast<std::size_t>(row)])
                : std::string();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/name_list.h"
 #include "engine/new_name_check.h"
 
 namespace kestrin {
@@ -21,18 +22,18 @@ class NameListModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Replaces the whole list in one step.
-    void SetNames(std::vector<std::string> names, std::vector<NewNameCheck> checks = {});
+    void SetNames(NameList names, std::vector<NewNameCheck> checks = {});
     // Removes the rows given in ascending order, in one step.
     void RemoveSortedRows(const std::vector<int>& ascendingRows);
 
-    const std::vector<std::string>& Names() const { return names_; }
+    const NameList& Names() const { return names_; }
     // The entry at row, or the empty text past the end.
     std::string NameAt(std::int64_t row) const;
 
-    static QString DisplayText(const std::string& name);
+    static QString DisplayText(std::string_view name);
 
   private:
-    std::vector<std::string> names_;
+    NameList names_;
     std::vector<NewNameCheck> checks_;
 };
 

@@ -39,8 +39,8 @@ bool IsListed(DIR* dir, const struct dirent* entry) {
 
 }  // namespace
 
-std::vector<std::string> ListedFileNames(const std::string& folder) {
-    std::vector<std::string> names;
+NameList ListedFileNames(const std::string& folder) {
+    NameList names;
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir) return names;
     // A failed read ends the listing like its true end; the names so far stay.
@@ -49,7 +49,7 @@ std::vector<std::string> ListedFileNames(const std::string& folder) {
         if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry) ||
             IsOwnTemporaryName(entry->d_name))
             continue;
-        names.emplace_back(entry->d_name);
+        names.PushBack(entry->d_name);
     }
     return names;
 }

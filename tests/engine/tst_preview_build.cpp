@@ -7,10 +7,10 @@ using namespace kestrin;
 
 namespace {
 
-std::vector<std::string> Split(const QByteArray& joined) {
-    std::vector<std::string> names;
+NameList Split(const QByteArray& joined) {
+    NameList names;
     if (joined.isEmpty()) return names;
-    for (const QByteArray& part : joined.split('|')) names.push_back(part.toStdString());
+    for (const QByteArray& part : joined.split('|')) names.PushBack(part.toStdString());
     return names;
 }
 
@@ -39,7 +39,7 @@ class PreviewBuildTest : public QObject {
 
 void PreviewBuildTest::buildsEntryForEntry() {
     testing::CountingClock clock;
-    const std::vector<std::string> names = Split("a.jpg|b.JPG|c");
+    const NameList names = Split("a.jpg|b.JPG|c");
     const PreviewResult preview =
         BuildPreviewNames(names, "file%n.%e", NumSetting{"8", "2", "2"}, clock, locale_);
     QVERIFY(preview.Complete());
@@ -54,19 +54,21 @@ void PreviewBuildTest::buildsEntryForEntry() {
 
 void PreviewBuildTest::readsClockForEveryEntry() {
     testing::CountingClock clock;
-    const std::vector<std::string> names = Split("a|b|c");
+    const NameList names = Split("a|b|c");
     const PreviewResult preview = BuildPreviewNames(names, "%d_%t", NumSetting{}, clock, locale_);
     QCOMPARE(preview.newNames, Split("D1_T1|D2_T2|D3_T3"));
-    // Also when the format has no date or time.
-    BuildPreviewNames(names, "%f", NumSetting{}, clock, locale_);
-    QCOMPARE(clock.dateReads, 6);
-    QCOMPARE(clock.timeReads, 6);
+    // Without a date or time in the format, only for a name that brings one in.
+    const PreviewResult brought =
+        BuildPreviewNames(Split("a|b%d|c"), "%f", NumSetting{}, clock, locale_);
+    QCOMPARE(brought.newNames, Split("a|bD4|c"));
+    QCOMPARE(clock.dateReads, 4);
+    QCOMPARE(clock.timeReads, 4);
 }
 
 void PreviewBuildTest::unreadableSettingStopsTheBuild() {
     testing::CountingClock clock;
     // The first two names need no number; the third brings "%n" in its base name.
-    const std::vector<std::string> names = Split("a|b|c%n");
+    const NameList names = Split("a|b|c%n");
     const PreviewResult preview =
         BuildPreviewNames(names, "%f", NumSetting{"1", "1", "x"}, clock, locale_);
     QVERIFY(!preview.Complete());
@@ -111,13 +113,13 @@ void PreviewBuildTest::marksCollisionsAndUnusableNames() {
         std::string DateText() override { return "22/12/2026"; }
         std::string TimeText() override { return "10:00:00"; }
     } clock;
-    const std::vector<std::string> list = Split(names);
+    const NameList list = Split(names);
     const PreviewResult preview =
         BuildPreviewNames(list, format.toStdString(), NumSetting{}, clock, locale_);
     QCOMPARE(Flags(preview.checks, &NewNameCheck::collides), collides);
     QByteArray unusableFlags;
     for (const NewNameCheck& check : preview.checks) {
-        unusableFlags += check.unusableReason.empty() ? '0' : '1';
+        unusableFlags += check.Usable() ? '0' : '1';
     }
     QCOMPARE(unusableFlags, unusable);
     QCOMPARE(preview.HasDuplicates(), hasDuplicates);
@@ -140,7 +142,7 @@ void PreviewBuildTest::windowsRules() {
     QFETCH(bool, usable);
     QCOMPARE(UnusableNameReason(name.toStdString(), NamingRules::Windows).empty(), usable);
     // Windows compares names without regard to case; POSIX exactly.
-    const std::vector<std::string> names = {"Photo.JPG", "photo.jpg"};
+    const NameList names = {"Photo.JPG", "photo.jpg"};
     const auto windows = CheckNewNames(names, locale_, NamingRules::Windows);
     QVERIFY(windows[0].collides && windows[1].collides);
     const auto posix = CheckNewNames(names, locale_, NamingRules::Posix);

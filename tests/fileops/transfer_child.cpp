@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const std::string suffix = argc == 5 ? argv[4] : "";
     testing::PlainLists lists;
     lists.mode = std::strcmp(argv[3], "move") == 0 ? TransferMode::Move : TransferMode::Copy;
-    lists.inputs = ListFolderFiles(argv[1]);
+    lists.inputs = ListFolderFiles(argv[1]).Strings();
     for (const std::string& name : lists.inputs) lists.newNames.push_back(name + suffix);
     PrintingProgress progress;
     bool running = false;

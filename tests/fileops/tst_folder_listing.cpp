@@ -11,7 +11,7 @@ using namespace kestrin::testing;
 
 namespace {
 
-std::vector<std::string> List(const fs::path& folder) { return ListFolderFiles(folder.string()); }
+std::vector<std::string> List(const fs::path& folder) { return ListFolderFiles(folder.string()).Strings(); }
 
 }  // namespace
 

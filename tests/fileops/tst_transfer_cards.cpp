@@ -113,7 +113,7 @@ void TransferCardsTest::runOntoCard() {
         // is the second photo's own entry.
         WriteFile(in / "img1.jpg", "photo one");
         WriteFile(in / "img2.jpg", "photo two");
-        lists.inputs = ListFolderFiles(in.string());
+        lists.inputs = ListFolderFiles(in.string()).Strings();
         lists.newNames = {"IMG2.JPG", "IMG3.JPG"};
         QCOMPARE(lists.inputs, (std::vector<std::string>{"img1.jpg", "img2.jpg"}));
     } else if (scenario == "caseTwins") {

@@ -120,7 +120,7 @@ void TransferModelTest::randomRunsMatchTheModel() {
         }
 
         PlainLists lists;
-        lists.inputs = ListFolderFiles(root + "/in");
+        lists.inputs = ListFolderFiles(root + "/in").Strings();
         const std::string format = kFormats[pick(kFormats.size())];
         const NumSetting settings{std::to_string(int(pick(5)) - 2),
                                   std::to_string(int(pick(3)) - 1), std::to_string(pick(4))};

@@ -68,6 +68,12 @@ void QtTextServicesTest::mapsCase() {
     const QtLocale locale(QLocale(QLocale::English));
     QCOMPARE(QByteArray::fromStdString(locale.ToUpper(text.toStdString())), upper);
     QCOMPARE(QByteArray::fromStdString(locale.ToLower(text.toStdString())), lower);
+    // Appended to a name being written, ASCII or not: the same, after what was there.
+    std::string upperOut("x"), lowerOut("x");
+    locale.AppendUpper(text.toStdString(), upperOut);
+    locale.AppendLower(text.toStdString(), lowerOut);
+    QCOMPARE(QByteArray::fromStdString(upperOut), "x" + upper);
+    QCOMPARE(QByteArray::fromStdString(lowerOut), "x" + lower);
 }
 
 void QtTextServicesTest::clockTexts_data() {

@@ -52,7 +52,7 @@ struct Fixture {
     }
     QStringList Names(const NameListModel& model) const {
         QStringList names;
-        for (const std::string& name : model.Names()) names << QString::fromStdString(name);
+        for (const std::string_view name : model.Names()) names << NameListModel::DisplayText(name);
         return names;
     }
     // Clicks into the box or field and replaces its text by typing; no key

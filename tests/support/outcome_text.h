@@ -67,9 +67,9 @@ inline std::string OutcomeText(const FileOutcome& outcome) {
 inline std::string OutcomeText(const FileOutcome& outcome, const std::string& inputName,
                                const std::string& newName) {
     if (outcome.failure == FileFailure::UnusableInputName)
-        return OutcomeText(outcome) + " " + UnusableNameReason(inputName);
+        return OutcomeText(outcome) + " " + std::string(UnusableNameReason(inputName));
     if (outcome.failure == FileFailure::UnusableNewName)
-        return OutcomeText(outcome) + " " + UnusableNameReason(newName);
+        return OutcomeText(outcome) + " " + std::string(UnusableNameReason(newName));
     return OutcomeText(outcome);
 }
 
