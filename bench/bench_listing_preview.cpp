@@ -1,5 +1,6 @@
 // Lists a folder and builds the preview of its names with two formats, with
-// the program's own clock and locale. Prints one line per figure:
+// the program's own clock and locale, then does both together as the window
+// does on a refresh. Prints one line per figure:
 //   <label>\t<milliseconds>
 // and finally the peak memory in MiB.
 
@@ -39,6 +40,17 @@ int main(int argc, char* argv[]) {
         std::printf("preview \"%s\"\t%.1f\n", format, took);
         if (built != names.size()) return 1;
     }
+
+    // A fresh listing each time, handed straight to the preview.
+    const char* const refreshFormat = "%f (%n).%e";
+    std::size_t refreshed = 0;
+    const double both = bench::BestMilliseconds(repeats, [&] {
+        const auto listed = ListFolderFiles(argv[1]);
+        const auto preview = BuildPreviewNames(listed, refreshFormat, NumSetting{}, clock, locale);
+        refreshed = preview.newNames.size();
+    });
+    std::printf("listing and preview \"%s\"\t%.1f\n", refreshFormat, both);
+    if (refreshed != names.size()) return 1;
     std::printf("peak memory MiB\t%.1f\n", bench::PeakMemoryMiB());
     return 0;
 }

@@ -2,16 +2,19 @@
 # Builds and runs the benchmarks; prints each figure beside its reference
 # measured in the same run. Work folders go under ${BENCH_DIR:-/tmp}; moves
 # across file systems go from there to /dev/shm and back. Optional arguments
-# pick sections: listing, transfer, large (sparse, cloned and large files,
-# many small files moved to disk, the progress window during a large file).
+# pick sections: listing, million (the input listing at up to a million files,
+# whole processes side by side), transfer, large (sparse, cloned and large
+# files, many small files moved to disk, the progress window during a large
+# file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages xfsprogs
+ensure_packages xfsprogs time
 configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
-    bench_main_window bench_progress_window bench_progress_gaps bench_scale >/dev/null
+    bench_main_window bench_progress_window bench_progress_gaps bench_scale \
+    bench_refresh_input bench_listing_floor >/dev/null
 bin=$PWD/build/default/bench
 
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
@@ -34,14 +37,22 @@ time_ms() {
     awk -v ns=$(( end - start )) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
 }
 min_of() { printf '%s\n' "$@" | sort -n | head -n 1; }
-row() {  # label, ours, unit, reference label, reference, limit
+# The middle value; of an even count, the mean of the middle two.
+median_of() {
+    printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+        if (NR % 2) printf "%.1f\n", v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2
+    }'
+}
+row() {  # label, ours, unit, reference label, reference, limit (empty: none)
     awk -v l="$1" -v a="$2" -v u="$3" -v rl="$4" -v b="$5" -v lim="$6" 'BEGIN {
         r = (b > 0 ? a / b : 0)
-        printf "%-30s %8.1f %s   %-16s %8.1f %s   ratio %.2f (limit %.2f) %s\n", l, a, u, rl, b, u, r, lim, (r <= lim ? "ok" : "OVER")
+        printf "%-30s %8.1f %s   %-16s %8.1f %s   ratio %.2f", l, a, u, rl, b, u, r
+        if (lim == "") printf " (no limit)\n"
+        else printf " (limit %.2f) %s\n", lim, (r <= lim ? "ok" : "OVER")
     }'
 }
 
-sections=${*:-listing transfer large}
+sections=${*:-listing million transfer large}
 wanted() { [[ " $sections " == *" $1 "* ]]; }
 
 if wanted listing; then
@@ -66,6 +77,91 @@ while IFS=$'\t' read -r label value; do
     esac
 done < <("$bin/bench_main_window" "$work/many" 2>/dev/null)
 rm -rf "$work/many"
+fi
+
+if wanted million; then
+# Digits grouped by threes: 1000000 as 1,000,000.
+grouped() { sed ':a; s/\B[0-9]\{3\}\>/,&/; ta' <<<"$1"; }
+# One whole process, started through sh as the pipeline is: its wall time in
+# milliseconds goes to whole_ms, its peak resident memory in MiB to whole_mib
+# (with /usr/bin/time; of a pipeline, that of its largest process), its
+# standard output to the file $1.
+have_time=""
+[ -x /usr/bin/time ] && have_time=1
+whole() {  # output file, sh -c script, its arguments...
+    local out=$1 start end
+    shift
+    start=$(date +%s%N)
+    if [ -n "$have_time" ]; then
+        /usr/bin/time -f '%e %M' -o "$work/rss" sh -c "$@" >"$out" 2>/dev/null
+    else
+        sh -c "$@" >"$out" 2>/dev/null
+    fi
+    end=$(date +%s%N)
+    whole_ms=$(awk -v ns=$(( end - start )) 'BEGIN { printf "%.1f\n", ns / 1e6 }')
+    whole_mib=""
+    if [ -n "$have_time" ]; then
+        whole_mib=$(awk 'END { printf "%.1f\n", $2 / 1024 }' "$work/rss")
+    fi
+}
+field() { awk -F '\t' -v l="$1" 'index($1, l) == 1 { print $2; exit }' "$2"; }  # label, file
+
+# The cost of one file, and its growth over a decade of sizes from the size
+# before; across more than one decade, the growth a decade it amounts to.
+per_file() {  # label, microseconds, the previous size's (empty: none)
+    awk -v l="$1" -v a="$2" -v p="$3" -v n="$size" -v pn="$prev_size" -v pl="$(grouped "$prev_size")" 'BEGIN {
+        printf "%-30s %8.3f us a file", l, a
+        if (p == "" || p <= 0) { printf "\n"; exit }
+        g = (exp(log(a / p) / (log(n / pn) / log(10))) - 1) * 100
+        printf "   %+.0f%% a decade from %s files (limit +30%%) %s\n", g, pl, (g <= 30 ? "ok" : "OVER")
+    }'
+}
+
+rounds=${BENCH_ROUNDS:-5}
+[ "$rounds" -lt 5 ] && rounds=5
+prev_size=""; prev_whole_us=""; prev_in_us=""
+for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
+    echo "== $(grouped "$size") empty files: the input listing, medians of $rounds interleaved rounds"
+    dir=$work/million
+    mkdir "$dir"
+    (cd "$dir" && seq -f 'Photo_%07g.JPG' 1 $(( size / 2 )) | xargs -d '\n' touch &&
+        seq -f 'img %07g.jpeg' 1 $(( size - size / 2 )) | xargs -d '\n' touch)
+    pipe_ms=(); pipe_mib=(); whole_runs=(); whole_mibs=(); in_runs=(); lp_runs=(); floor_runs=()
+    for (( round = 1; round <= rounds; ++round )); do
+        whole "$work/out" 'find "$1" -maxdepth 1 -type f | sort -f' sh "$dir"
+        pipe_ms+=("$whole_ms"); pipe_mib+=("${whole_mib:-0}")
+        whole "$work/out" 'exec "$@"' sh "$bin/bench_refresh_input" "$dir"
+        whole_runs+=("$whole_ms")
+        in_runs+=("$(field RefreshInput "$work/out")")
+        whole_mibs+=("${whole_mib:-$(field peak "$work/out")}")
+        "$bin/bench_listing_preview" "$dir" 1 >"$work/out"
+        lp_runs+=("$(field 'listing and preview' "$work/out")")
+        "$bin/bench_listing_floor" "$dir" 1 >"$work/out"
+        floor_runs+=("$(field 'floor read and sort' "$work/out")")
+    done
+    rm -rf "$dir"
+    pipe=$(median_of "${pipe_ms[@]}")
+    ours=$(median_of "${whole_runs[@]}")
+    inside=$(median_of "${in_runs[@]}")
+    case $size in 1000000) whole_limit=0.7 ;; 100000) whole_limit=0.5 ;; *) whole_limit="" ;; esac
+    row "RefreshInput, whole process" "$ours" ms "find | sort -f" "$pipe" "$whole_limit"
+    awk -v a="$(median_of "${whole_mibs[@]}")" -v b="$(median_of "${pipe_mib[@]}")" \
+        -v known="$have_time" -v lim="$([ "$size" = 1000000 ] && echo 120)" 'BEGIN {
+        printf "%-30s %8.1f MiB  %-16s %8s MiB", "peak memory, whole process", a, "find | sort -f", (known ? sprintf("%.1f", b) : "-")
+        if (lim == "") printf "\n"; else printf "   (limit %d) %s\n", lim, (a <= lim ? "ok" : "OVER")
+    }'
+    row "RefreshInput, in process" "$inside" ms "find | sort -f" "$pipe" ""
+    whole_us=$(awk -v t="$ours" -v n="$size" 'BEGIN { printf "%.3f\n", t * 1000 / n }')
+    in_us=$(awk -v t="$inside" -v n="$size" 'BEGIN { printf "%.3f\n", t * 1000 / n }')
+    per_file "per file, whole process" "$whole_us" "$prev_whole_us"
+    per_file "per file, in process" "$in_us" "$prev_in_us"
+    row "listing and preview, in process" "$(median_of "${lp_runs[@]}")" ms "find | sort -f" "$pipe" \
+        "$([ "$size" = 1000000 ] && echo 0.5)"
+    printf '%-30s %8.1f ms   (the floor: getdents64, byte-order sort, in process)\n' \
+        "getdents64 + sort, in process" "$(median_of "${floor_runs[@]}")"
+    prev_size=$size; prev_whole_us=$whole_us; prev_in_us=$in_us
+done
+rm -f "$work/out" "$work/rss"
 fi
 
 if wanted transfer; then
