@@ -56,24 +56,39 @@ std::uint64_t NameHash(std::string_view name) {
     return hash ^ (hash >> 29);
 }
 
-// Marks every name that another one equals. The table holds the index of
-// the first name of each kind, plus one (0 is a free slot), at least twice
-// as many slots as names, found by linear probing.
+// Marks every name that another one equals. Each slot of the table holds
+// the upper half of a name's hash and the index of the first name of its
+// kind plus one (0 is a free slot); there are at least twice as many slots
+// as names, found by linear probing. Names are compared only where their
+// hashes agree, and the slot of a name is fetched a few names ahead.
 void MarkCollisions(const NameList& keys, std::vector<NewNameCheck>& checks) {
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * keys.size(), 16));
     const std::size_t mask = slots - 1;
-    std::vector<std::uint32_t> table(slots, 0);
+    std::vector<std::uint64_t> table(slots, 0);
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    for (std::size_t i = 0; i < std::min(kAhead, keys.size()); ++i) hashes[i] = NameHash(keys[i]);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string_view key = keys[i];
-        for (std::size_t slot = NameHash(key) & mask;; slot = (slot + 1) & mask) {
-            const std::uint32_t held = table[slot];
+        const std::uint64_t hash = hashes[i % kAhead];
+        if (i + kAhead < keys.size()) {
+            const std::uint64_t ahead = NameHash(keys[i + kAhead]);
+            hashes[i % kAhead] = ahead;
+#if defined(__GNUC__)
+            __builtin_prefetch(&table[ahead & mask]);
+#endif
+        }
+        const std::uint64_t tag = hash & 0xFFFFFFFF00000000;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t held = table[slot];
             if (held == 0) {
-                table[slot] = static_cast<std::uint32_t>(i + 1);
+                table[slot] = tag | (i + 1);
                 break;
             }
-            if (keys[held - 1] == key) {
+            if ((held & 0xFFFFFFFF00000000) != tag) continue;
+            const std::size_t first = (held & 0xFFFFFFFF) - 1;
+            if (keys[first] == keys[i]) {
                 checks[i].collides = true;
-                checks[held - 1].collides = true;
+                checks[first].collides = true;
                 break;
             }
         }
