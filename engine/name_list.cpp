@@ -1,6 +1,7 @@
 #include "engine/name_list.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kestrin {
 
@@ -14,6 +15,8 @@ NameList::NameList(const std::vector<std::string>& names) {
     Reserve(names.size(), bytes);
     for (const std::string& name : names) PushBack(name);
 }
+
+void NameList::ThrowFull() { throw std::length_error("a list of names holds at most 4 GiB"); }
 
 void NameList::Reserve(std::size_t names, std::size_t bytes) {
     ends_.reserve(names);

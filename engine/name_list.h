@@ -1,9 +1,11 @@
 #pragma once
 // A list of names packed into one buffer: the bytes of every name one after
 // another, and where each one ends. A folder of a million files costs its
-// name bytes and eight bytes a name, with no allocation per name.
+// name bytes and four bytes a name, with no allocation per name. The names
+// of one list hold at most kMaxBytes bytes together.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -41,6 +43,8 @@ class NameList {
         std::size_t index_ = 0;
     };
 
+    static constexpr std::size_t kMaxBytes = 0xFFFFFFFF;
+
     NameList() = default;
     NameList(std::initializer_list<std::string_view> names);
     explicit NameList(const std::vector<std::string>& names);
@@ -56,9 +60,15 @@ class NameList {
 
     // Room for this many names of this many bytes in all.
     void Reserve(std::size_t names, std::size_t bytes);
+    // Whether name still fits.
+    bool HasRoomFor(std::string_view name) const {
+        return name.size() <= kMaxBytes - bytes_.size();
+    }
+    // Throws std::length_error when name does not fit.
     void PushBack(std::string_view name) {
+        if (!HasRoomFor(name)) ThrowFull();
         bytes_.append(name);
-        ends_.push_back(bytes_.size());
+        ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     }
     // Gives back room held beyond the names.
     void ShrinkToFit();
@@ -71,13 +81,18 @@ class NameList {
     // The bytes of all names together.
     std::size_t ByteCount() const { return bytes_.size(); }
 
+    // Puts the names in the order of NameOrderLess (engine/name_order.h).
+    friend void SortInNameOrder(NameList& names);
+
     friend bool operator==(const NameList& a, const NameList& b) {
         return a.ends_ == b.ends_ && a.bytes_ == b.bytes_;
     }
 
   private:
+    [[noreturn]] static void ThrowFull();
+
     std::string bytes_;
-    std::vector<std::size_t> ends_;
+    std::vector<std::uint32_t> ends_;
 };
 
 }  // namespace kestrin

@@ -75,7 +75,7 @@ inline bool NameOrderLess(std::string_view a, std::string_view b) {
     return a < b;
 }
 
-// The names in the order NameOrderLess gives.
-NameList SortedInNameOrder(const NameList& names);
+// Puts the names in the order NameOrderLess gives.
+void SortInNameOrder(NameList& names);
 
 }  // namespace kestrin

@@ -57,35 +57,40 @@ std::uint64_t NameHash(std::string_view name) {
 }
 
 // Marks every name that another one equals. Each slot of the table holds
-// the upper half of a name's hash and the index of the first name of its
-// kind plus one (0 is a free slot); there are at least twice as many slots
-// as names, found by linear probing. Names are compared only where their
-// hashes agree, and the slot of a name is fetched a few names ahead.
+// the index of the first name of its kind plus one (0 is a free slot) in its
+// low bits, and in the bits the index leaves free a piece of that name's
+// hash; there are at least twice as many slots as names, found by linear
+// probing. Names are compared only where those pieces agree, and the slot
+// of a name is fetched a few names ahead.
 void MarkCollisions(const NameList& keys, std::vector<NewNameCheck>& checks) {
-    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * keys.size(), 16));
+    const std::size_t count = keys.size();
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * count, 16));
     const std::size_t mask = slots - 1;
-    std::vector<std::uint64_t> table(slots, 0);
+    const int indexBits = std::bit_width(count);
+    const std::uint32_t indexMask =
+        indexBits >= 32 ? 0xFFFFFFFF : (std::uint32_t{1} << indexBits) - 1;
+    std::vector<std::uint32_t> table(slots, 0);
     constexpr std::size_t kAhead = 16;
     std::uint64_t hashes[kAhead];
-    for (std::size_t i = 0; i < std::min(kAhead, keys.size()); ++i) hashes[i] = NameHash(keys[i]);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(kAhead, count); ++i) hashes[i] = NameHash(keys[i]);
+    for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t hash = hashes[i % kAhead];
-        if (i + kAhead < keys.size()) {
+        if (i + kAhead < count) {
             const std::uint64_t ahead = NameHash(keys[i + kAhead]);
             hashes[i % kAhead] = ahead;
 #if defined(__GNUC__)
             __builtin_prefetch(&table[ahead & mask]);
 #endif
         }
-        const std::uint64_t tag = hash & 0xFFFFFFFF00000000;
+        const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & ~indexMask;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const std::uint64_t held = table[slot];
+            const std::uint32_t held = table[slot];
             if (held == 0) {
-                table[slot] = tag | (i + 1);
+                table[slot] = tag | static_cast<std::uint32_t>(i + 1);
                 break;
             }
-            if ((held & 0xFFFFFFFF00000000) != tag) continue;
-            const std::size_t first = (held & 0xFFFFFFFF) - 1;
+            if ((held & ~indexMask) != tag) continue;
+            const std::size_t first = (held & indexMask) - 1;
             if (keys[first] == keys[i]) {
                 checks[i].collides = true;
                 checks[first].collides = true;

@@ -44,7 +44,8 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
         result.error = error;
         return result;
     }
-    result.newNames.ShrinkToFit();
+    // The room reserved beyond the names is at most the format's length a
+    // name, and was never written: no copy to give it back.
     result.checks = CheckNewNames(result.newNames, locale);
     return result;
 }

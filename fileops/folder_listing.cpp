@@ -7,7 +7,9 @@
 namespace kestrin {
 
 NameList ListFolderFiles(std::string_view folder) {
-    return SortedInNameOrder(platform::ListedFileNames(WithTrailingSeparator(folder)));
+    NameList names = platform::ListedFileNames(WithTrailingSeparator(folder));
+    SortInNameOrder(names);
+    return names;
 }
 
 bool IsFolderPath(const std::string& path) { return platform::IsFolder(path); }

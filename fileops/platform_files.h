@@ -126,7 +126,7 @@ FolderTraits ProbeFolder(const HeldFolder& folder);
 std::string FoldedName(const std::string& name);
 
 // Whether name is one the program gives its temporary files.
-bool IsOwnTemporaryName(const std::string& name);
+bool IsOwnTemporaryName(std::string_view name);
 
 // Removes the program's temporary files in folder that no running copy of
 // the program is writing: those a killed run left behind.

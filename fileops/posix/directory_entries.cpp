@@ -46,10 +46,12 @@ NameList ListedFileNames(const std::string& folder) {
     // A failed read ends the listing like its true end; the names so far stay.
     while (const struct dirent* entry = ::readdir(dir.get())) {
         // The program's own temporary files are no one's data.
-        if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry) ||
-            IsOwnTemporaryName(entry->d_name))
+        const std::string_view name = entry->d_name;
+        if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry) || IsOwnTemporaryName(name))
             continue;
-        names.PushBack(entry->d_name);
+        // Past the room of a list, the listing ends as at its true end.
+        if (!names.HasRoomFor(name)) break;
+        names.PushBack(name);
     }
     return names;
 }

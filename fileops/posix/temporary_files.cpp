@@ -35,7 +35,7 @@ bool CanNameUnnamedFiles() {
 
 }  // namespace
 
-bool IsOwnTemporaryName(const std::string& name) {
+bool IsOwnTemporaryName(std::string_view name) {
     return name.size() > sizeof kPrefix + sizeof kSuffix && name.starts_with(kPrefix) &&
            name.ends_with(kSuffix);
 }
