@@ -1,6 +1,7 @@
 #include "engine/name_order.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace kestrin {
@@ -32,6 +33,68 @@ std::uint64_t KeyWord(std::string_view name, std::size_t at) {
     return InByteOrder(FoldedWord(word));
 }
 
+unsigned KeyByte(const SortEntry& entry, int at) {
+    return static_cast<unsigned>(entry.key[at >> 3] >> (56 - 8 * (at & 7))) & 0xFF;
+}
+
+// Sorts the entries whose keys agree before byte at: into 256 buckets by that
+// byte, in place, then each bucket by the next byte, most significant first.
+// Small buckets, and names whose sixteen key bytes all agree, go to a
+// comparison sort that looks at the whole names.
+// The first key byte, from at on, in which some entry differs from the
+// first one; 16 when they all agree.
+int FirstDifferingByte(const SortEntry* first, const SortEntry* last, int at) {
+    std::uint64_t differ[2] = {0, 0};
+    for (const SortEntry* entry = first + 1; entry != last; ++entry) {
+        differ[0] |= entry->key[0] ^ first->key[0];
+        differ[1] |= entry->key[1] ^ first->key[1];
+    }
+    // Bytes before at agree already; keep only those from at on.
+    if (at < 8) {
+        differ[0] &= ~std::uint64_t{0} >> (8 * at);
+    } else {
+        differ[0] = 0;
+        differ[1] &= ~std::uint64_t{0} >> (8 * (at - 8));
+    }
+    if (differ[0] != 0) return std::countl_zero(differ[0]) / 8;
+    if (differ[1] != 0) return 8 + std::countl_zero(differ[1]) / 8;
+    return 16;
+}
+
+template <typename Less>
+void RadixSort(SortEntry* first, SortEntry* last, int at, const Less& less) {
+    constexpr std::ptrdiff_t kSmall = 64;
+    if (last - first < kSmall || at == 16) return std::sort(first, last, less);
+    // A byte all entries share puts them in one bucket: pass over it.
+    at = FirstDifferingByte(first, last, at);
+    if (at == 16) return std::sort(first, last, less);
+    std::size_t count[256] = {};
+    for (const SortEntry* entry = first; entry != last; ++entry) ++count[KeyByte(*entry, at)];
+    std::size_t next[256];
+    std::size_t end[256];
+    std::size_t sum = 0;
+    for (int b = 0; b < 256; ++b) {
+        next[b] = sum;
+        sum += count[b];
+        end[b] = sum;
+    }
+    // Each entry is swapped straight into the bucket its byte names.
+    for (unsigned b = 0; b < 256; ++b) {
+        while (next[b] < end[b]) {
+            SortEntry entry = first[next[b]];
+            for (unsigned to = KeyByte(entry, at); to != b; to = KeyByte(entry, at)) {
+                std::swap(entry, first[next[to]++]);
+            }
+            first[next[b]++] = entry;
+        }
+    }
+    std::size_t begin = 0;
+    for (int b = 0; b < 256; ++b) {
+        if (count[b] > 1) RadixSort(first + begin, first + begin + count[b], at + 1, less);
+        begin += count[b];
+    }
+}
+
 // For names longer than any file system allows: a plain sort of copies.
 void SortCopies(NameList& names) {
     std::vector<std::string> copies = names.Strings();
@@ -57,11 +120,12 @@ void SortInNameOrder(NameList& names) {
     auto nameOf = [bytes](const SortEntry& entry) {
         return bytes.substr(entry.offset, entry.length);
     };
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+    const auto less = [&](const SortEntry& a, const SortEntry& b) {
         if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
         if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
         return NameOrderLess(nameOf(a), nameOf(b));
-    });
+    };
+    RadixSort(entries.data(), entries.data() + entries.size(), 0, less);
     std::string sorted;
     sorted.reserve(bytes.size());
     names.ends_.reserve(count);

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 
 #include "ui/clickable_label.h"
-#include "ui/name_list_delegate.h"
+#include "ui/name_list_view.h"
 
 namespace kestrin {
 namespace {
@@ -113,10 +113,9 @@ void MainWindow::CreateControls() {
 
     fraIn_ = Named(new QGroupBox("Files In", client_), "fraIn", tr("Input files"));
     txtPathIn_ = EditableCombo(fraIn_, "txtPathIn", tr("Input folder"));
-    filesIn_ = Named(new QListView(fraIn_), "filesIn", tr("Input file list"));
+    filesIn_ = Named(new NameListView(fraIn_), "filesIn", tr("Input file list"));
     filesIn_->setModel(&inModel_);
     filesIn_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    filesIn_->setUniformItemSizes(true);
     filesIn_->installEventFilter(this);
     lblBrowIn_ =
         Named(new ClickableLabel("...", fraIn_), "lblBrowIn", tr("Browse for the input folder"));
@@ -124,15 +123,13 @@ void MainWindow::CreateControls() {
     fraOut_ = Named(new QGroupBox("Preview Files Out", client_), "fraOut",
                     tr("Preview of the new names"));
     txtPathOut_ = EditableCombo(fraOut_, "txtPathOut", tr("Output folder"));
-    filesOut_ = Named(new QListView(fraOut_), "filesOut", tr("New names"));
+    filesOut_ = Named(new NameListView(fraOut_), "filesOut", tr("New names"));
     filesOut_->setModel(&outModel_);
     filesOut_->setSelectionMode(QAbstractItemView::SingleSelection);
-    filesOut_->setUniformItemSizes(true);
     lblBrowOut_ =
         Named(new ClickableLabel("...", fraOut_), "lblBrowOut", tr("Browse for the output folder"));
-    // One row height for any name in both lists, and one scroll position:
-    // row k of the input list stands beside its new name.
-    for (QListView* list : {filesIn_, filesOut_}) list->setItemDelegate(new NameListDelegate(list));
+    // One row height for any name in both lists (NameListView), and one
+    // scroll position: row k of the input list stands beside its new name.
     connect(filesIn_->verticalScrollBar(), &QScrollBar::valueChanged,
             filesOut_->verticalScrollBar(), &QScrollBar::setValue);
     connect(filesOut_->verticalScrollBar(), &QScrollBar::valueChanged,

@@ -23,13 +23,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMenu;
 class QPushButton;
 
 namespace kestrin {
 
 class ClickableLabel;
+class NameListView;
 
 // Shows a modal message: owner, title, text. Tests put their own in.
 using MessageShower = std::function<void(QWidget*, const QString&, const QString&)>;
@@ -99,7 +99,7 @@ class MainWindow : public QMainWindow {
     QGroupBox *fraIn_ = nullptr, *fraOut_ = nullptr, *fraFormat_ = nullptr, *fraNum_ = nullptr;
     QComboBox *txtPathIn_ = nullptr, *txtPathOut_ = nullptr, *txtFormat_ = nullptr;
     QComboBox *cboStep_ = nullptr, *cboNumLen_ = nullptr;
-    QListView *filesIn_ = nullptr, *filesOut_ = nullptr;
+    NameListView *filesIn_ = nullptr, *filesOut_ = nullptr;
     ClickableLabel *lblBrowIn_ = nullptr, *lblBrowOut_ = nullptr;
     QLabel* lblCmd_ = nullptr;
     QLineEdit* txtStart_ = nullptr;

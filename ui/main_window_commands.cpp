@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <iterator>
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include "fileops/folder_listing.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
+#include "ui/name_list_view.h"
 
 namespace kestrin {
 namespace {
@@ -109,7 +111,14 @@ void MainWindow::RefreshInput() {
     RememberPath(txtPathOut_, txtPathIn_->currentText());
     filesIn_->setUpdatesEnabled(false);
     listedFolder_ = Bytes(txtPathIn_->currentText());
-    inModel_.SetNames(ListFolderFiles(listedFolder_));
+    // The folder is read on a thread of its own while the lists measure their
+    // rows, which the first time loads the fonts of other scripts.
+    std::future<NameList> listing =
+        std::async(std::launch::async | std::launch::deferred,
+                   [folder = listedFolder_] { return ListFolderFiles(folder); });
+    filesIn_->MeasureRowHeight();
+    filesOut_->MeasureRowHeight();
+    inModel_.SetNames(listing.get());
     filesIn_->setUpdatesEnabled(true);
     ShowCountInCaption();
     BuildPreview();

@@ -1,0 +1,28 @@
+#pragma once
+// A list of file names, drawn by NameListDelegate. It can measure its rows
+// before it holds any: the first measure loads the fonts of other scripts,
+// which can then happen while a folder is being read.
+
+#include <QListView>
+
+#include "ui/name_list_delegate.h"
+
+namespace kestrin {
+
+class NameListView : public QListView {
+    Q_OBJECT
+  public:
+    explicit NameListView(QWidget* parent = nullptr) : QListView(parent) {
+        setUniformItemSizes(true);
+        setItemDelegate(new NameListDelegate(this));
+    }
+
+    // Measures the height of the rows in the current font, if not yet done.
+    void MeasureRowHeight() const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        static_cast<const NameListDelegate*>(itemDelegate())->RowHeight(option);
+    }
+};
+
+}  // namespace kestrin
