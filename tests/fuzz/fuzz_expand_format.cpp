@@ -1,13 +1,23 @@
 // Fuzzes the format language. Input fields: format, name, Start, Step,
-// Num Len, index. Checked beyond the sanitizers: a format whose every "%"
-// is escaped gives itself with each "\%" as "%" and one final dot dropped,
-// whatever the name; only an unreadable setting may throw.
+// Num Len, index, and the date and time texts (a date with slashes and a
+// time with colons when not given). Checked beyond the sanitizers: a format
+// whose every "%" is escaped gives itself with each "\%" as "%" and one final
+// dot dropped, whatever the name; only an unreadable setting may throw; and
+// a preview of the name alone and of the name twice gives, entry for entry,
+// what ExpandFormat gives, or stops on the same setting, with the marks that
+// its new names call for.
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/format_expansion.h"
+#include "engine/preview_build.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/support/fake_text_services.h"
+
+using namespace kestrin;
 
 namespace {
 
@@ -28,10 +38,59 @@ bool Unescaped(const std::string& format, std::string& plain) {
     return true;
 }
 
+class FixedClock : public Clock {
+  public:
+    FixedClock(const std::string& date, const std::string& time) : date_(date), time_(time) {}
+    std::string DateText() override { return date_; }
+    std::string TimeText() override { return time_; }
+
+  private:
+    const std::string& date_;
+    const std::string& time_;
+};
+
+bool SameError(const std::optional<NumSettingError>& a, const std::optional<NumSettingError>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->Setting() == b->Setting() && a->Problem() == b->Problem());
+}
+
+// The preview of count copies of name against ExpandFormat entry by entry.
+bool PreviewAgrees(const std::string& format, const std::string& name, std::size_t count,
+                   const NumSetting& settings, const std::string& date, const std::string& time,
+                   const Locale& locale) {
+    NameList names;
+    for (std::size_t i = 0; i < count; ++i) names.PushBack(name);
+    FixedClock clock(date, time);
+    const PreviewResult preview = BuildPreviewNames(names, format, settings, clock, locale);
+
+    std::vector<std::string> expected;
+    std::optional<NumSettingError> error;
+    for (std::size_t i = 0; i < count && !error; ++i) {
+        try {
+            expected.push_back(ExpandFormat(format, name, static_cast<std::int64_t>(i), settings,
+                                            date, time, locale));
+        } catch (const NumSettingError& thrown) {
+            error = thrown;
+        }
+    }
+    if (!SameError(preview.error, error)) return false;
+    if (error) return preview.newNames.empty();
+    if (preview.newNames.size() != count || preview.checks.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (preview.newNames[i] != expected[i]) return false;
+        const bool collides =
+            count == 2 && (kPlatformRules == NamingRules::Windows
+                               ? locale.ToUpper(expected[0]) == locale.ToUpper(expected[1])
+                               : expected[0] == expected[1]);
+        if (preview.checks[i].collides != collides) return false;
+        if (preview.checks[i].Usable() != UnusableNameReason(expected[i]).empty()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kestrin;
     const auto fields = fuzzing::Fields(data, size);
     const std::string format = fuzzing::Field(fields, 0);
     std::string name = fuzzing::Field(fields, 1);
@@ -40,11 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               fuzzing::Field(fields, 4)};
     const std::int64_t index =
         std::strtoll(fuzzing::Field(fields, 5).c_str(), nullptr, 10) % 1000000;
+    const std::string date = fields.size() > 6 ? fields[6] : "22/12/2026";
+    const std::string time = fields.size() > 7 ? fields[7] : "10:00:00";
     const testing::AsciiLocale locale;
+
+    for (std::size_t count = 1; count <= 2; ++count) {
+        if (!PreviewAgrees(format, name, count, settings, date, time, locale)) std::abort();
+    }
+
     std::string result;
     try {
-        result = ExpandFormat(format, name, index < 0 ? -index : index, settings, "22/12/2026",
-                              "10:00:00", locale);
+        result =
+            ExpandFormat(format, name, index < 0 ? -index : index, settings, date, time, locale);
     } catch (const NumSettingError&) {
         return 0;
     }
