@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_NULL OUT_WINDOW\n", argv[0]);
         return 2;
     }
-    const testing::PlainLists lists = testing::PlainLists::KeepingNames(ListFolderFiles(argv[1]).Strings());
+    const testing::PlainLists lists =
+        testing::PlainLists::KeepingNames(ListFolderFiles(argv[1]).Strings());
 
     // Alternating rounds into emptied folders; the best round of each counts.
     const auto emptied = [](const char* folder) {

@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN OUT_COPY OUT_MOVE OUT_CANCEL\n", argv[0]);
         return 2;
     }
-    testing::PlainLists lists = testing::PlainLists::KeepingNames(ListFolderFiles(argv[1]).Strings());
+    testing::PlainLists lists =
+        testing::PlainLists::KeepingNames(ListFolderFiles(argv[1]).Strings());
     Run("copy", argv[1], argv[2], lists, 0);
     Run("cancelled copy", argv[1], argv[4], lists, std::int64_t(lists.inputs.size() / 2));
     lists.mode = TransferMode::Move;

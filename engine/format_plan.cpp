@@ -72,8 +72,8 @@ FormatPlan::FormatPlan(std::string_view format) {
 }
 
 bool FormatPlan::Expand(std::string_view name, std::int64_t index, RunningNumber& number,
-                        std::string_view dateText, std::string_view timeText,
-                        const Locale& locale, std::string& out) const {
+                        std::string_view dateText, std::string_view timeText, const Locale& locale,
+                        std::string& out) const {
     if (HoldsPercent(name) || (usesDate_ && HoldsPercent(dateText)) ||
         (usesTime_ && HoldsPercent(timeText))) {
         return false;

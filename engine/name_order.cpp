@@ -113,7 +113,8 @@ void SortInNameOrder(NameList& names) {
         const std::string_view name = names[i];
         if (name.size() > kMaxLength) return SortCopies(names);
         entries.push_back({{KeyWord(name, 0), KeyWord(name, 8)},
-                           static_cast<std::uint64_t>(name.data() - bytes.data()), name.size()});
+                           static_cast<std::uint64_t>(name.data() - bytes.data()),
+                           name.size()});
     }
     // The entries say where every name is; the ends are written anew below.
     std::vector<std::uint32_t>().swap(names.ends_);

@@ -135,7 +135,8 @@ std::string_view ProblemText(NameProblem problem) {
 std::vector<NewNameCheck> CheckNewNames(const NameList& names, const Locale& locale,
                                         NamingRules rules) {
     std::vector<NewNameCheck> checks(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) checks[i].problem = ProblemOfName(names[i], rules);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        checks[i].problem = ProblemOfName(names[i], rules);
     if (rules == NamingRules::Windows) {
         NameList capitals;
         capitals.Reserve(names.size(), names.ByteCount());

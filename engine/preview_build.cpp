@@ -34,8 +34,8 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
                     date = clock.DateText();
                     time = clock.TimeText();
                 }
-                newName = ExpandFormatStepByStep(format, names[i], index, number, date, time,
-                                                 locale);
+                newName =
+                    ExpandFormatStepByStep(format, names[i], index, number, date, time, locale);
             }
             result.newNames.PushBack(newName);
         }

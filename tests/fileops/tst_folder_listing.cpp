@@ -11,7 +11,9 @@ using namespace kestrin::testing;
 
 namespace {
 
-std::vector<std::string> List(const fs::path& folder) { return ListFolderFiles(folder.string()).Strings(); }
+std::vector<std::string> List(const fs::path& folder) {
+    return ListFolderFiles(folder.string()).Strings();
+}
 
 }  // namespace
 
