@@ -4,12 +4,17 @@
 // scripts/bench.sh times the whole process; this prints the step itself:
 //   RefreshInput <rows> files\t<milliseconds>
 //   peak memory MiB\t<value>
+// With --start-in, the program starts in the folder instead, as a person
+// starting it there would, and its start-up lists it (the default format);
+// it prints "start-up <rows> files\t<milliseconds>" from main to shown.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "bench/bench_clock.h"
 #include "ui/main_window.h"
@@ -18,8 +23,19 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [FORMAT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [FORMAT] | --start-in FOLDER\n", argv[0]);
         return 2;
+    }
+    if (std::string_view(argv[1]) == "--start-in" && argc == 3) {
+        const double took = kestrin::bench::BestMilliseconds(1, [&] {
+            if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2]))) std::exit(1);
+            kestrin::MainWindow window;
+            window.show();
+            QApplication::processEvents();  // shown: laid out and painted
+            std::printf("start-up %d files\t", window.InputList().rowCount());
+        });
+        std::printf("%.1f\npeak memory MiB\t%.1f\n", took, kestrin::bench::PeakMemoryMiB());
+        return 0;
     }
     const char* const format = argc > 2 ? argv[2] : "%f (%n).%e";
     using namespace kestrin;

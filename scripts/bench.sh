@@ -127,6 +127,7 @@ for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
     (cd "$dir" && seq -f 'Photo_%07g.JPG' 1 $(( size / 2 )) | xargs -d '\n' touch &&
         seq -f 'img %07g.jpeg' 1 $(( size - size / 2 )) | xargs -d '\n' touch)
     pipe_ms=(); pipe_mib=(); whole_runs=(); whole_mibs=(); in_runs=(); lp_runs=(); floor_runs=()
+    start_runs=()
     for (( round = 1; round <= rounds; ++round )); do
         whole "$work/out" 'find "$1" -maxdepth 1 -type f | sort -f' sh "$dir"
         pipe_ms+=("$whole_ms"); pipe_mib+=("${whole_mib:-0}")
@@ -134,6 +135,8 @@ for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
         whole_runs+=("$whole_ms")
         in_runs+=("$(field RefreshInput "$work/out")")
         whole_mibs+=("${whole_mib:-$(field peak "$work/out")}")
+        whole "$work/out" 'exec "$@"' sh "$bin/bench_refresh_input" --start-in "$dir"
+        start_runs+=("$whole_ms")
         "$bin/bench_listing_preview" "$dir" 1 >"$work/out"
         lp_runs+=("$(field 'listing and preview' "$work/out")")
         "$bin/bench_listing_floor" "$dir" 1 >"$work/out"
@@ -151,6 +154,7 @@ for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
         if (lim == "") printf "\n"; else printf "   (limit %d) %s\n", lim, (a <= lim ? "ok" : "OVER")
     }'
     row "RefreshInput, in process" "$inside" ms "find | sort -f" "$pipe" ""
+    row "started in the folder, whole" "$(median_of "${start_runs[@]}")" ms "find | sort -f" "$pipe" ""
     whole_us=$(awk -v t="$ours" -v n="$size" 'BEGIN { printf "%.3f\n", t * 1000 / n }')
     in_us=$(awk -v t="$inside" -v n="$size" 'BEGIN { printf "%.3f\n", t * 1000 / n }')
     per_file "per file, whole process" "$whole_us" "$prev_whole_us"

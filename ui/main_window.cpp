@@ -46,6 +46,9 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QString& acces
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(ShowPlainMessage) {
+    // Start-up lists the current folder; its reading need not wait for the window.
+    startFolder_ = QDir::currentPath().toUtf8().toStdString();
+    startListing_ = ReadFolderAside(startFolder_);
     setObjectName("frmMain");
     setWindowTitle("KestrinRenamer");
     units_ = DesignUnits::For(this);

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -71,6 +72,8 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The folder's listing, made on a thread of its own.
+    static std::future<NameList> ReadFolderAside(const std::string& folder);
     void CreateControls();
     void CreateMenu();
     void ChainTabOrder();
@@ -111,6 +114,10 @@ class MainWindow : public QMainWindow {
     NameListModel outModel_;
     bool hasDuplicates_ = false;
     std::string listedFolder_;  // the folder the input list was read from
+    // The folder the program starts in, read on a thread of its own while
+    // the window is being built; the first RefreshInput takes it.
+    std::string startFolder_;
+    std::future<NameList> startListing_;
     bool comboKeyInHand_ = false;
     DesignUnits units_{96, 96, 1};
     std::vector<std::pair<QWidget*, RectF>> fixedPlaces_;  // in twips

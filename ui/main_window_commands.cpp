@@ -113,15 +113,25 @@ void MainWindow::RefreshInput() {
     listedFolder_ = Bytes(txtPathIn_->currentText());
     // The folder is read on a thread of its own while the lists measure their
     // rows, which the first time loads the fonts of other scripts.
-    std::future<NameList> listing =
-        std::async(std::launch::async | std::launch::deferred,
-                   [folder = listedFolder_] { return ListFolderFiles(folder); });
+    std::future<NameList> listing;
+    if (startListing_.valid() && startFolder_ == listedFolder_) {
+        listing = std::move(startListing_);
+    } else {
+        startListing_ = {};
+        listing = ReadFolderAside(listedFolder_);
+    }
     filesIn_->MeasureRowHeight();
     filesOut_->MeasureRowHeight();
     inModel_.SetNames(listing.get());
     filesIn_->setUpdatesEnabled(true);
     ShowCountInCaption();
     BuildPreview();
+}
+
+std::future<NameList> MainWindow::ReadFolderAside(const std::string& folder) {
+    // Only the file layer runs there; it touches nothing of the window.
+    return std::async(std::launch::async | std::launch::deferred,
+                      [folder] { return ListFolderFiles(folder); });
 }
 
 void MainWindow::ShowCountInCaption() {
