@@ -18,7 +18,11 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
     const bool clockEveryEntry = plan.UsesDate() || plan.UsesTime();
     RunningNumber number(settings, locale);
     PreviewResult result;
-    result.newNames.Reserve(names.size(), names.ByteCount() + names.size() * format.size());
+    // Room for names about as long as the inputs plus the format; a longer
+    // format makes the room grow as it is needed instead.
+    const std::size_t roomEach = std::min<std::size_t>(format.size(), 32);
+    result.newNames.Reserve(names.size(), std::min(NameList::kMaxBytes,
+                                                   names.ByteCount() + names.size() * roomEach));
     std::string newName;
     std::string date, time;
     try {
@@ -44,8 +48,7 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
         result.error = error;
         return result;
     }
-    // The room reserved beyond the names is at most the format's length a
-    // name, and was never written: no copy to give it back.
+    // The room reserved beyond the names was never written: no copy to give it back.
     result.checks = CheckNewNames(result.newNames, locale);
     return result;
 }
