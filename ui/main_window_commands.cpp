@@ -1,6 +1,7 @@
 // What the main window's controls do.
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <future>
@@ -111,8 +112,10 @@ void MainWindow::RefreshInput() {
     RememberPath(txtPathOut_, txtPathIn_->currentText());
     filesIn_->setUpdatesEnabled(false);
     listedFolder_ = Bytes(txtPathIn_->currentText());
-    // The folder is read on a thread of its own while the lists measure their
-    // rows, which the first time loads the fonts of other scripts.
+    // The folder is read on a thread of its own. When that takes a while,
+    // the lists measure their rows meanwhile, which the first time loads the
+    // fonts of other scripts; a folder read at once leaves it to the first
+    // paint of a row.
     std::future<NameList> listing;
     if (startListing_.valid() && startFolder_ == listedFolder_) {
         listing = std::move(startListing_);
@@ -120,8 +123,10 @@ void MainWindow::RefreshInput() {
         startListing_ = {};
         listing = ReadFolderAside(listedFolder_);
     }
-    filesIn_->MeasureRowHeight();
-    filesOut_->MeasureRowHeight();
+    if (listing.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+        filesIn_->MeasureRowHeight();
+        filesOut_->MeasureRowHeight();
+    }
     inModel_.SetNames(listing.get());
     filesIn_->setUpdatesEnabled(true);
     ShowCountInCaption();
