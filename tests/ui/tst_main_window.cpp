@@ -19,6 +19,7 @@
 #include "tests/support/temporary_folder.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
+#include "ui/name_list_view.h"
 
 using namespace kestrin;
 using namespace kestrin::testing;
@@ -46,6 +47,7 @@ class MainWindowTest : public QObject {
     void rowsStayBesideTheirNewNames_data();
     void rowsStayBesideTheirNewNames();
     void cutOffNameShowsInItsTooltip();
+    void rowsMeasuredAheadAsTheirLayoutWould();
 };
 
 void MainWindowTest::startUp() {
@@ -580,6 +582,24 @@ void MainWindowTest::cutOffNameShowsInItsTooltip() {
     f.Press(Qt::Key_Return);
     QCOMPARE(tooltipOf(f.Find<QListView>("filesOut"), 1),
              QString("Another file gets the same new name"));
+}
+
+// A large folder is read while the lists measure their rows ahead of any
+// layout; that height must be the one the layout of a row would find.
+void MainWindowTest::rowsMeasuredAheadAsTheirLayoutWould() {
+    NameListModel model;
+    model.SetNames(NameList{"a.txt", "b.txt"});
+    NameListView ahead, lazy;
+    for (NameListView* view : {&ahead, &lazy}) view->setModel(&model);
+    ahead.MeasureRowHeight();
+    QVERIFY(ahead.sizeHintForRow(0) > 0);
+    QCOMPARE(ahead.sizeHintForRow(0), lazy.sizeHintForRow(0));
+    // In another font the rows are measured anew.
+    QFont larger = ahead.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    for (NameListView* view : {&ahead, &lazy}) view->setFont(larger);
+    ahead.MeasureRowHeight();
+    QCOMPARE(ahead.sizeHintForRow(0), lazy.sizeHintForRow(0));
 }
 
 QTEST_MAIN(MainWindowTest)
