@@ -142,4 +142,45 @@ void SortInNameOrder(NameList& names) {
     names.bytes_ = std::move(sorted);
 }
 
+NameList MergeInNameOrder(std::vector<NameList>& sortedLists) {
+    std::size_t count = 0, bytes = 0;
+    for (const NameList& list : sortedLists) count += list.size(), bytes += list.ByteCount();
+    NameList merged;
+    merged.Reserve(count, bytes);
+    // A heap of the lists not yet emptied, the one whose next name comes first
+    // on top; each list is read from its start to its end.
+    std::vector<std::size_t> next(sortedLists.size(), 0);
+    std::vector<std::size_t> heap;
+    for (std::size_t i = 0; i < sortedLists.size(); ++i) {
+        if (!sortedLists[i].empty()) heap.push_back(i);
+    }
+    const auto head = [&](std::size_t list) { return sortedLists[list][next[list]]; };
+    const auto later = [&](std::size_t a, std::size_t b) {
+        return NameOrderLess(head(b), head(a));
+    };
+    std::make_heap(heap.begin(), heap.end(), later);
+    while (!heap.empty()) {
+        const std::size_t first = heap.front();
+        merged.PushBack(head(first));
+        if (++next[first] == sortedLists[first].size()) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            heap.pop_back();
+            sortedLists[first] = NameList();
+            continue;
+        }
+        // The top's next name moves down to its place.
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t left = 2 * at + 1;
+            if (left >= heap.size()) break;
+            std::size_t child = left;
+            if (left + 1 < heap.size() && later(heap[left], heap[left + 1])) child = left + 1;
+            if (!later(heap[at], heap[child])) break;
+            std::swap(heap[at], heap[child]);
+            at = child;
+        }
+    }
+    return merged;
+}
+
 }  // namespace kestrin

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/name_list.h"
 
@@ -77,5 +78,9 @@ inline bool NameOrderLess(std::string_view a, std::string_view b) {
 
 // Puts the names in the order NameOrderLess gives.
 void SortInNameOrder(NameList& names);
+
+// The names of lists each in that order, as one list in that order. The
+// lists are emptied as their names are taken.
+NameList MergeInNameOrder(std::vector<NameList>& sortedLists);
 
 }  // namespace kestrin

@@ -1,15 +1,100 @@
 #include "fileops/folder_listing.h"
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
 #include "engine/file_name_parts.h"
 #include "engine/name_order.h"
 #include "fileops/platform_files.h"
 
 namespace kestrin {
 
+namespace {
+
+// The names a thread reads, batch by batch, for another to take.
+class BatchQueue {
+  public:
+    void Put(NameList&& batch) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        batches_.push_back(std::move(batch));
+        ready_.notify_one();
+    }
+    void End(std::exception_ptr failure) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        failure_ = failure;
+        ready_.notify_one();
+    }
+    // The next batch; nothing once the reading has ended and every batch is
+    // taken. Throws what the reading threw.
+    std::optional<NameList> Take() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [this] { return !batches_.empty() || ended_; });
+        if (!batches_.empty()) {
+            NameList batch = std::move(batches_.front());
+            batches_.pop_front();
+            return batch;
+        }
+        if (failure_) std::rethrow_exception(failure_);
+        return std::nullopt;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<NameList> batches_;
+    bool ended_ = false;
+    std::exception_ptr failure_;
+};
+
+// Names a batch: enough to sort each while the next is read, few enough
+// batches that merging them is quick.
+constexpr std::size_t kBatchSize = 32768;
+
+}  // namespace
+
 NameList ListFolderFiles(std::string_view folder) {
-    NameList names = platform::ListedFileNames(WithTrailingSeparator(folder));
-    SortInNameOrder(names);
-    return names;
+    const std::string path = WithTrailingSeparator(folder);
+    // One thread reads the folder while this one sorts what has been read,
+    // a batch at a time; the sorted batches are merged at the end.
+    BatchQueue queue;
+    std::thread reader;
+    try {
+        reader = std::thread([&queue, &path] {
+            try {
+                platform::ListFileNames(
+                    path, kBatchSize, [&queue](NameList&& batch) { queue.Put(std::move(batch)); });
+                queue.End(nullptr);
+            } catch (...) {
+                queue.End(std::current_exception());
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: read, then sort.
+        std::vector<NameList> batches;
+        platform::ListFileNames(path, kBatchSize, [&batches](NameList&& batch) {
+            SortInNameOrder(batch);
+            batches.push_back(std::move(batch));
+        });
+        return MergeInNameOrder(batches);
+    }
+    std::vector<NameList> sorted;
+    try {
+        while (std::optional<NameList> batch = queue.Take()) {
+            SortInNameOrder(*batch);
+            sorted.push_back(std::move(*batch));
+        }
+    } catch (...) {
+        reader.join();
+        throw;
+    }
+    reader.join();
+    return MergeInNameOrder(sorted);
 }
 
 bool IsFolderPath(const std::string& path) { return platform::IsFolder(path); }

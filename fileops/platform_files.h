@@ -71,8 +71,11 @@ struct PendingMove {
 // that are not folders, in the order the file system gives them: plain files,
 // and pipes, sockets and device nodes, which the run refuses. Folders, links
 // to folders and broken links are left out. Empty when the folder cannot be
-// read.
-NameList ListedFileNames(const std::string& folder);
+// read. They are handed to take as they are read, batchSize names a list
+// (the last list may hold fewer); all lists together hold at most
+// NameList::kMaxBytes bytes, past which the listing ends.
+void ListFileNames(const std::string& folder, std::size_t batchSize,
+                   const std::function<void(NameList&&)>& take);
 
 // Whether text names an existing folder.
 bool IsFolder(const std::string& path);

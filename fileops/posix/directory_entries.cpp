@@ -39,10 +39,12 @@ bool IsListed(DIR* dir, const struct dirent* entry) {
 
 }  // namespace
 
-NameList ListedFileNames(const std::string& folder) {
-    NameList names;
+void ListFileNames(const std::string& folder, std::size_t batchSize,
+                   const std::function<void(NameList&&)>& take) {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
-    if (!dir) return names;
+    if (!dir) return;
+    NameList batch;
+    std::size_t room = NameList::kMaxBytes;
     // A failed read ends the listing like its true end; the names so far stay.
     while (const struct dirent* entry = ::readdir(dir.get())) {
         // The program's own temporary files are no one's data.
@@ -50,10 +52,15 @@ NameList ListedFileNames(const std::string& folder) {
         if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry) || IsOwnTemporaryName(name))
             continue;
         // Past the room of a list, the listing ends as at its true end.
-        if (!names.HasRoomFor(name)) break;
-        names.PushBack(name);
+        if (name.size() > room) break;
+        room -= name.size();
+        batch.PushBack(name);
+        if (batch.size() == batchSize) {
+            take(std::move(batch));
+            batch = NameList();
+        }
     }
-    return names;
+    if (!batch.empty()) take(std::move(batch));
 }
 
 bool IsFolder(const std::string& path) {

@@ -514,6 +514,18 @@ void PreviewEquivalenceTest::nameOrderMatchesByteByByte() {
         std::sort(kept.begin(), kept.end());
         if (given != kept) QFAIL((context() + "sorted into " + Quoted(sorted)).c_str());
 
+        // The same names in pieces, each sorted, then merged, as the listing
+        // does with the batches it reads.
+        std::vector<NameList> pieces(1 + random.Below(5));
+        for (const std::string& name : names) pieces[random.Below(pieces.size())].PushBack(name);
+        for (NameList& piece : pieces) SortInNameOrder(piece);
+        const std::vector<std::string> merged = MergeInNameOrder(pieces).Strings();
+        if (merged != sorted) {
+            QFAIL((context() + "merged from " + std::to_string(pieces.size()) + " pieces into " +
+                   Quoted(merged))
+                      .c_str());
+        }
+
         if (names.empty()) continue;
         for (int k = 0; k < 40; ++k) {
             const std::string& a = names[random.Below(names.size())];

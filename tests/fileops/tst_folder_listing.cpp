@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QTest>
 
 #include "fileops/folder_listing.h"
@@ -27,6 +29,7 @@ class FolderListingTest : public QObject {
     void emptyTextListsTheRoot();
     void keepsBytesOfNonUtf8Names();
     void leavesOutTemporaryFilesOfRuns();
+    void largeFolderReadInBatches();
 };
 
 void FolderListingTest::listsOnlyPlainFilesInOrder() {
@@ -117,6 +120,26 @@ void FolderListingTest::leavesOutTemporaryFilesOfRuns() {
     }
     QCOMPARE(List(root), (std::vector<std::string>{".kestrin-notes.txt",
                                                    "kestrin-4242-0badf00d-0.part", "photo.jpg"}));
+}
+
+// A folder is read a batch at a time while the batches read are sorted;
+// one of several batches and a few names more loses or repeats none.
+void FolderListingTest::largeFolderReadInBatches() {
+    TemporaryFolder dir;
+    const fs::path root = dir.path().toStdString();
+    constexpr int kFiles = 2 * 32768 + 5;
+    std::vector<std::string> expected;
+    for (int i = 0; i < kFiles; ++i) {
+        // Capitals and small letters in turn, so the order folds case.
+        const std::string name = (i % 2 ? "IMG_" : "img_") + std::to_string(100000 + i);
+        const int fd = ::open((root / name).c_str(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        expected.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& a, const std::string& b) { return a.substr(4) < b.substr(4); });
+    QCOMPARE(List(root), expected);
 }
 
 QTEST_APPLESS_MAIN(FolderListingTest)
