@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "bench/bench_clock.h"
 #include "engine/preview_build.h"
@@ -17,11 +18,26 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [REPEATS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [REPEATS] | --once FOLDER\n", argv[0]);
         return 2;
     }
-    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
     using namespace kestrin;
+    const char* const refreshFormat = "%f (%n).%e";
+    if (std::string_view(argv[1]) == "--once" && argc == 3) {
+        // The listing and one preview as the one work of a whole process.
+        QtClock clock;
+        QtLocale locale;
+        std::size_t built = 0;
+        const double took = bench::BestMilliseconds(1, [&] {
+            const NameList listed = ListFolderFiles(argv[2]);
+            built = BuildPreviewNames(listed, refreshFormat, NumSetting{}, clock, locale)
+                        .newNames.size();
+        });
+        std::printf("listing and preview %zu files\t%.1f\n", built, took);
+        std::printf("peak memory MiB\t%.1f\n", bench::PeakMemoryMiB());
+        return 0;
+    }
+    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
 
     NameList names;
     const double listing =
@@ -42,7 +58,6 @@ int main(int argc, char* argv[]) {
     }
 
     // A fresh listing each time, handed straight to the preview.
-    const char* const refreshFormat = "%f (%n).%e";
     std::size_t refreshed = 0;
     const double both = bench::BestMilliseconds(repeats, [&] {
         const auto listed = ListFolderFiles(argv[1]);

@@ -127,7 +127,7 @@ for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
     (cd "$dir" && seq -f 'Photo_%07g.JPG' 1 $(( size / 2 )) | xargs -d '\n' touch &&
         seq -f 'img %07g.jpeg' 1 $(( size - size / 2 )) | xargs -d '\n' touch)
     pipe_ms=(); pipe_mib=(); whole_runs=(); whole_mibs=(); in_runs=(); lp_runs=(); floor_runs=()
-    start_runs=()
+    start_runs=(); lp_whole_runs=()
     for (( round = 1; round <= rounds; ++round )); do
         whole "$work/out" 'find "$1" -maxdepth 1 -type f | sort -f' sh "$dir"
         pipe_ms+=("$whole_ms"); pipe_mib+=("${whole_mib:-0}")
@@ -137,7 +137,8 @@ for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
         whole_mibs+=("${whole_mib:-$(field peak "$work/out")}")
         whole "$work/out" 'exec "$@"' sh "$bin/bench_refresh_input" --start-in "$dir"
         start_runs+=("$whole_ms")
-        "$bin/bench_listing_preview" "$dir" 1 >"$work/out"
+        whole "$work/out" 'exec "$@"' sh "$bin/bench_listing_preview" --once "$dir"
+        lp_whole_runs+=("$whole_ms")
         lp_runs+=("$(field 'listing and preview' "$work/out")")
         "$bin/bench_listing_floor" "$dir" 1 >"$work/out"
         floor_runs+=("$(field 'floor read and sort' "$work/out")")
@@ -153,16 +154,17 @@ for size in ${BENCH_SIZES:-1000 10000 100000 1000000}; do
         printf "%-30s %8.1f MiB  %-16s %8s MiB", "peak memory, whole process", a, "find | sort -f", (known ? sprintf("%.1f", b) : "-")
         if (lim == "") printf "\n"; else printf "   (limit %d) %s\n", lim, (a <= lim ? "ok" : "OVER")
     }'
-    row "RefreshInput, in process" "$inside" ms "find | sort -f" "$pipe" ""
+    printf '%-30s %8.1f ms   (in process: from RefreshInput to the lists shown)\n' \
+        "RefreshInput, in process" "$inside"
     row "started in the folder, whole" "$(median_of "${start_runs[@]}")" ms "find | sort -f" "$pipe" ""
     whole_us=$(awk -v t="$ours" -v n="$size" 'BEGIN { printf "%.3f\n", t * 1000 / n }')
     in_us=$(awk -v t="$inside" -v n="$size" 'BEGIN { printf "%.3f\n", t * 1000 / n }')
     per_file "per file, whole process" "$whole_us" "$prev_whole_us"
     per_file "per file, in process" "$in_us" "$prev_in_us"
-    row "listing and preview, in process" "$(median_of "${lp_runs[@]}")" ms "find | sort -f" "$pipe" \
+    row "listing and preview, whole" "$(median_of "${lp_whole_runs[@]}")" ms "find | sort -f" "$pipe" \
         "$([ "$size" = 1000000 ] && echo 0.5)"
-    printf '%-30s %8.1f ms   (the floor: getdents64, byte-order sort, in process)\n' \
-        "getdents64 + sort, in process" "$(median_of "${floor_runs[@]}")"
+    printf '%-30s %8.1f ms   beside the floor, in process: getdents64 and a byte-order sort %.1f ms\n' \
+        "listing and preview, in process" "$(median_of "${lp_runs[@]}")" "$(median_of "${floor_runs[@]}")"
     prev_size=$size; prev_whole_us=$whole_us; prev_in_us=$in_us
 done
 rm -f "$work/out" "$work/rss"
