@@ -143,6 +143,7 @@ void SortInNameOrder(NameList& names) {
 }
 
 NameList MergeInNameOrder(std::vector<NameList>& sortedLists) {
+    if (sortedLists.size() == 1) return std::move(sortedLists.front());
     std::size_t count = 0, bytes = 0;
     for (const NameList& list : sortedLists) count += list.size(), bytes += list.ByteCount();
     NameList merged;
@@ -162,12 +163,15 @@ NameList MergeInNameOrder(std::vector<NameList>& sortedLists) {
     while (!heap.empty()) {
         const std::size_t first = heap.front();
         merged.PushBack(head(first));
-        if (++next[first] == sortedLists[first].size()) {
+        if (next[first] + 1 == sortedLists[first].size()) {
+            // Its last name taken: the list leaves the heap (while its head
+            // is still a name to compare) and is freed.
             std::pop_heap(heap.begin(), heap.end(), later);
             heap.pop_back();
             sortedLists[first] = NameList();
             continue;
         }
+        ++next[first];
         // The top's next name moves down to its place.
         std::size_t at = 0;
         for (;;) {

@@ -1,8 +1,8 @@
 // What the main window's controls do.
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <iterator>
