@@ -1,5 +1,7 @@
 #include "engine/format_plan.h"
 
+#include <utility>
+
 #include "engine/file_name_parts.h"
 
 namespace kestrin {
@@ -9,19 +11,29 @@ bool HoldsPercent(std::string_view text) { return text.find('%') != std::string_
 
 }  // namespace
 
+std::optional<FormatPlan::Part> FormatPlan::PlaceholderPart(char letter) {
+    switch (letter | 0x20) {
+        case 'f':
+            return Part::BaseName;
+        case 'e':
+            return Part::Extension;
+        case 'n':
+            return Part::Number;
+        case 'd':
+            return Part::Date;
+        case 't':
+            return Part::Time;
+        default:
+            return std::nullopt;
+    }
+}
+
 FormatPlan::FormatPlan(std::string_view format) {
     bool baseSeen = false;
     bool extensionSeen = false;
     std::string literal;
     // Whether literal ends in a "%" of the format (not an escaped one).
     bool literalEndsInPercent = false;
-    auto addPart = [&](Part part) {
-        if (literalEndsInPercent) stepByStepOnly_ = true;
-        if (!literal.empty()) pieces_.push_back({Part::Literal, std::move(literal)});
-        literal.clear();
-        literalEndsInPercent = false;
-        pieces_.push_back({part, {}});
-    };
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (c == '\\' && i + 1 < format.size() && format[i + 1] == '%') {
@@ -30,43 +42,26 @@ FormatPlan::FormatPlan(std::string_view format) {
             ++i;
             continue;
         }
-        if (c == '%' && i + 1 < format.size()) {
-            const char letter = format[i + 1];
-            const bool capital = letter >= 'A' && letter <= 'Z';
-            switch (letter | 0x20) {
-                case 'f':
-                    if (!baseSeen) baseInCapitals_ = capital;
-                    baseSeen = true;
-                    addPart(Part::BaseName);
-                    ++i;
-                    continue;
-                case 'e':
-                    if (!extensionSeen) extensionInCapitals_ = capital;
-                    extensionSeen = true;
-                    addPart(Part::Extension);
-                    ++i;
-                    continue;
-                case 'n':
-                    usesNumber_ = true;
-                    addPart(Part::Number);
-                    ++i;
-                    continue;
-                case 'd':
-                    usesDate_ = true;
-                    addPart(Part::Date);
-                    ++i;
-                    continue;
-                case 't':
-                    usesTime_ = true;
-                    addPart(Part::Time);
-                    ++i;
-                    continue;
-                default:
-                    break;
-            }
+        const std::optional<Part> part =
+            c == '%' && i + 1 < format.size() ? PlaceholderPart(format[i + 1]) : std::nullopt;
+        if (!part) {
+            literal += c;
+            literalEndsInPercent = c == '%';
+            continue;
         }
-        literal += c;
-        literalEndsInPercent = c == '%';
+        // The first occurrence of "%F" or "%E" decides capitals or small letters.
+        const bool capital = format[i + 1] >= 'A' && format[i + 1] <= 'Z';
+        if (*part == Part::BaseName && !std::exchange(baseSeen, true)) baseInCapitals_ = capital;
+        if (*part == Part::Extension && !std::exchange(extensionSeen, true)) {
+            extensionInCapitals_ = capital;
+        }
+        usesDate_ = usesDate_ || *part == Part::Date;
+        usesTime_ = usesTime_ || *part == Part::Time;
+        if (literalEndsInPercent) stepByStepOnly_ = true;
+        if (!literal.empty()) pieces_.push_back({Part::Literal, std::exchange(literal, {})});
+        literalEndsInPercent = false;
+        pieces_.push_back({*part, {}});
+        ++i;
     }
     if (!literal.empty()) pieces_.push_back({Part::Literal, std::move(literal)});
 }

@@ -10,6 +10,7 @@
 // preview takes the step-by-step way for those names.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,12 @@ class FormatPlan {
         std::string text;  // of a literal
     };
 
+    // The placeholder "%" + letter stands for, if any.
+    static std::optional<Part> PlaceholderPart(char letter);
+
     std::vector<Piece> pieces_;
     bool baseInCapitals_ = false;
     bool extensionInCapitals_ = false;
-    bool usesNumber_ = false;
     bool usesDate_ = false;
     bool usesTime_ = false;
     bool stepByStepOnly_ = false;

@@ -29,11 +29,6 @@ void NameList::ShrinkToFit() {
     if (ends_.capacity() - ends_.size() > ends_.size() / 8) ends_.shrink_to_fit();
 }
 
-void NameList::Clear() {
-    bytes_.clear();
-    ends_.clear();
-}
-
 NameList NameList::Without(const std::vector<int>& ascendingRows) const {
     NameList kept;
     kept.Reserve(size() - std::min(size(), ascendingRows.size()), bytes_.size());

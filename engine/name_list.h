@@ -60,19 +60,14 @@ class NameList {
 
     // Room for this many names of this many bytes in all.
     void Reserve(std::size_t names, std::size_t bytes);
-    // Whether name still fits.
-    bool HasRoomFor(std::string_view name) const {
-        return name.size() <= kMaxBytes - bytes_.size();
-    }
     // Throws std::length_error when name does not fit.
     void PushBack(std::string_view name) {
-        if (!HasRoomFor(name)) ThrowFull();
+        if (name.size() > kMaxBytes - bytes_.size()) ThrowFull();
         bytes_.append(name);
         ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     }
     // Gives back room held beyond the names.
     void ShrinkToFit();
-    void Clear();
 
     // The names but those at the rows given in ascending order.
     NameList Without(const std::vector<int>& ascendingRows) const;

@@ -21,23 +21,21 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
     // Room for names about as long as the inputs plus the format; a longer
     // format makes the room grow as it is needed instead.
     const std::size_t roomEach = std::min<std::size_t>(format.size(), 32);
-    result.newNames.Reserve(names.size(), std::min(NameList::kMaxBytes,
-                                                   names.ByteCount() + names.size() * roomEach));
+    result.newNames.Reserve(
+        names.size(), std::min(NameList::kMaxBytes, names.ByteCount() + names.size() * roomEach));
     std::string newName;
     std::string date, time;
+    const auto readClock = [&] {
+        date = clock.DateText();
+        time = clock.TimeText();
+    };
     try {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const auto index = static_cast<std::int64_t>(i);
-            if (clockEveryEntry) {
-                date = clock.DateText();
-                time = clock.TimeText();
-            }
+            if (clockEveryEntry) readClock();
             if (plan.StepByStepOnly() ||
                 !plan.Expand(names[i], index, number, date, time, locale, newName)) {
-                if (!clockEveryEntry) {
-                    date = clock.DateText();
-                    time = clock.TimeText();
-                }
+                if (!clockEveryEntry) readClock();
                 newName =
                     ExpandFormatStepByStep(format, names[i], index, number, date, time, locale);
             }

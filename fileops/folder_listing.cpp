@@ -60,6 +60,11 @@ constexpr std::size_t kBatchSize = 32768;
 
 NameList ListFolderFiles(std::string_view folder) {
     const std::string path = WithTrailingSeparator(folder);
+    std::vector<NameList> sorted;
+    const auto sortAndKeep = [&sorted](NameList&& batch) {
+        SortInNameOrder(batch);
+        sorted.push_back(std::move(batch));
+    };
     // One thread reads the folder while this one sorts what has been read,
     // a batch at a time; the sorted batches are merged at the end.
     BatchQueue queue;
@@ -75,20 +80,12 @@ NameList ListFolderFiles(std::string_view folder) {
             }
         });
     } catch (const std::system_error&) {
-        // No thread to be had: read, then sort.
-        std::vector<NameList> batches;
-        platform::ListFileNames(path, kBatchSize, [&batches](NameList&& batch) {
-            SortInNameOrder(batch);
-            batches.push_back(std::move(batch));
-        });
-        return MergeInNameOrder(batches);
+        // No thread to be had: read and sort on this one.
+        platform::ListFileNames(path, kBatchSize, sortAndKeep);
+        return MergeInNameOrder(sorted);
     }
-    std::vector<NameList> sorted;
     try {
-        while (std::optional<NameList> batch = queue.Take()) {
-            SortInNameOrder(*batch);
-            sorted.push_back(std::move(*batch));
-        }
+        while (std::optional<NameList> batch = queue.Take()) sortAndKeep(std::move(*batch));
     } catch (...) {
         reader.join();
         throw;
