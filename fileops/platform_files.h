@@ -41,7 +41,7 @@ enum class Refusal {
     None,
     NotPlainFile,  // a pipe, socket or device node, or a link to one
     IsFolder,
-    Changed,  // the source changed while it was being moved
+    Changed,  // the source changed while it was being copied or moved
 };
 
 // Result of one file operation: what happened, never words for the user.
@@ -51,6 +51,9 @@ struct OperationResult {
     int error = 0;
     FileStep step = FileStep::None;
     Refusal refusal = Refusal::None;
+    // When not ok: the errno value of removing the unfinished copy again,
+    // where that failed and the copy stands under the new name.
+    int leftoverError = 0;
     // The file now at the target, when ok.
     FileIdentity written;
     // A move across file systems whose copy is published while its source
@@ -119,6 +122,10 @@ struct FolderTraits {
     // Names with \ : ? * " < > |, a control character, or a trailing dot
     // or space are refused, as on FAT and exFAT.
     bool restrictedNames = false;
+    // One flush of the whole file system makes its files durable. Not so
+    // on FUSE and network file systems, where that flush does not reach
+    // the storage: each file is flushed, and its close checked, on its own.
+    bool flushReachesStorage = true;
 };
 
 // Finds out the traits of folder's file system: by its kind, and by looking

@@ -57,9 +57,11 @@ class Run {
         if (traits_.restrictedNames && RefusedOnMemoryCards(newName))
             return FileOutcome::Failed(FileFailure::RefusedName);
         if (mode == TransferMode::Move) {
-            return Outcome(
-                platform::MoveNoReplace(input_, inputName, output_, newName, progress, &batch_),
-                newName);
+            // Moves across file systems wait for one flush of the batch where
+            // that flush reaches the storage; elsewhere each is flushed alone.
+            return Outcome(platform::MoveNoReplace(input_, inputName, output_, newName, progress,
+                                                   traits_.flushReachesStorage ? &batch_ : nullptr),
+                           newName, mode);
         }
         bool replacing = false;
         if (const FileFailure refused = CopyRefusal(inputName, newName, replacing);
@@ -68,7 +70,7 @@ class Run {
         }
         return Outcome(
             platform::CopyReplacing(input_, inputName, output_, newName, replacing, progress),
-            newName);
+            newName, mode);
     }
 
     // Makes the batch durable and removes its sources: one outcome each, in order.
@@ -81,25 +83,33 @@ class Run {
             platform::FinishMoves(input_, output_, batch);
         std::vector<FileOutcome> outcomes;
         for (std::size_t k = 0; k < results.size(); ++k)
-            outcomes.push_back(Outcome(results[k], newNames[k]));
+            outcomes.push_back(Outcome(results[k], newNames[k], TransferMode::Move));
         return outcomes;
     }
 
   private:
-    FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName) {
+    FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName,
+                        TransferMode mode) {
         // Stopped by Cancel while it was copied: nothing of it was left.
         if (result.error == ECANCELED)
             return FileOutcome::Failed(FileFailure::Cancelled, result.error, result.step);
-        if (!result.ok) return FileOutcome::Failed(Failure(result), result.error, result.step);
+        if (!result.ok) {
+            return FileOutcome::Failed(Failure(result, mode), result.error, result.step,
+                                       result.leftoverError);
+        }
         // A pending move's copy stands under its name already: no later file
         // of the run may replace it.
         written_.insert(result.written);
         if (byName_) writtenNames_.insert(NameKey(newName));
-        if (result.pending) return FileOutcome{false, FileFailure::None, 0, FileStep::None, true};
+        if (result.pending) {
+            FileOutcome pending;
+            pending.pending = true;
+            return pending;
+        }
         return FileOutcome::Done();
     }
 
-    static FileFailure Failure(const platform::OperationResult& result) {
+    static FileFailure Failure(const platform::OperationResult& result, TransferMode mode) {
         switch (result.refusal) {
             case platform::Refusal::None:
                 return FileFailure::System;
@@ -108,7 +118,8 @@ class Run {
             case platform::Refusal::IsFolder:
                 return FileFailure::IsFolder;
             case platform::Refusal::Changed:
-                return FileFailure::Changed;
+                return mode == TransferMode::Copy ? FileFailure::ChangedDuringCopy
+                                                  : FileFailure::Changed;
         }
         return FileFailure::System;
     }

@@ -28,6 +28,7 @@ enum class FileFailure {
     WouldReplaceInput,
     WouldReplaceWritten,  // a file this run has written stands at the target
     Changed,              // the source changed while it was being moved
+    ChangedDuringCopy,    // the source changed while it was being copied
     Cancelled,
 };
 
@@ -37,13 +38,18 @@ struct FileOutcome {
     FileFailure failure = FileFailure::None;  // None exactly when done or pending
     int error = 0;                            // the errno value, where there is one
     FileStep step = FileStep::None;           // the step that errno value came from
+    // Where the unfinished copy could not be removed again: the errno value
+    // of that removal. The copy then stands under the new name, incomplete
+    // or not durable, and the source (of a Move) is still there.
+    int leftoverError = 0;
     // Moved across file systems, its source still there until the copies of
     // its batch are on disk (the run reports it then).
     bool pending = false;
 
     static FileOutcome Done() { return FileOutcome{true}; }
-    static FileOutcome Failed(FileFailure failure, int error = 0, FileStep step = FileStep::None) {
-        return FileOutcome{false, failure, error, step};
+    static FileOutcome Failed(FileFailure failure, int error = 0, FileStep step = FileStep::None,
+                              int leftoverError = 0) {
+        return FileOutcome{false, failure, error, step, leftoverError};
     }
 };
 

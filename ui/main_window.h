@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow {
     void ReportFailures();
     // Why a file failed, in the words of the failure message.
     static QString Reason(const FailedFile& failed);
+    static QString FailureReason(const FailedFile& failed);
     static QString SystemReason(int error);
     // Everything that changes what a run reads; About and the window itself stay usable.
     void SetRunCommandsEnabled(bool enabled);

@@ -197,22 +197,14 @@ void MainWindow::ReportFailures() {
 }
 
 QString MainWindow::Reason(const FailedFile& failed) {
-    // The failures that words alone tell, in the order of FileFailure from NoInput.
-    static const char* const kWords[] = {
-        QT_TR_NOOP("no input file at this position"),
-        nullptr,
-        nullptr,
-        QT_TR_NOOP("a name this file system does not allow"),
-        QT_TR_NOOP("not a plain file"),
-        QT_TR_NOOP("is a folder"),
-        QT_TR_NOOP("a folder of that name exists"),
-        QT_TR_NOOP("a pipe, socket or device of that name exists"),
-        QT_TR_NOOP("would replace one of the input files"),
-        QT_TR_NOOP("would replace a file written earlier in this run"),
-        QT_TR_NOOP("changed while it was being moved"),
-        QT_TR_NOOP("cancelled")};
-    static_assert(std::size(kWords) ==
-                  std::size_t(FileFailure::Cancelled) - std::size_t(FileFailure::NoInput) + 1);
+    const QString reason = FailureReason(failed);
+    if (failed.leftoverError == 0) return reason;
+    // The failed copy could not be removed: it stands under the new name.
+    return tr("%1; its unfinished copy could not be removed (%2)")
+        .arg(reason, SystemReason(failed.leftoverError));
+}
+
+QString MainWindow::FailureReason(const FailedFile& failed) {
     switch (failed.failure) {
         case FileFailure::None:
             return {};
@@ -222,15 +214,36 @@ QString MainWindow::Reason(const FailedFile& failed) {
             return tr("input folder: %1").arg(SystemReason(failed.error));
         case FileFailure::OutputFolder:
             return tr("output folder: %1").arg(SystemReason(failed.error));
+        case FileFailure::NoInput:
+            return tr("no input file at this position");
         case FileFailure::UnusableInputName:
             return tr("input name %1")
                 .arg(NameListModel::DisplayText(UnusableNameReason(failed.inputName)));
         case FileFailure::UnusableNewName:
             return tr("not a usable file name: new name %1")
                 .arg(NameListModel::DisplayText(UnusableNameReason(failed.newName)));
-        default:
-            return tr(kWords[std::size_t(failed.failure) - std::size_t(FileFailure::NoInput)]);
+        case FileFailure::RefusedName:
+            return tr("a name this file system does not allow");
+        case FileFailure::NotPlainFile:
+            return tr("not a plain file");
+        case FileFailure::IsFolder:
+            return tr("is a folder");
+        case FileFailure::FolderAtTarget:
+            return tr("a folder of that name exists");
+        case FileFailure::SpecialAtTarget:
+            return tr("a pipe, socket or device of that name exists");
+        case FileFailure::WouldReplaceInput:
+            return tr("would replace one of the input files");
+        case FileFailure::WouldReplaceWritten:
+            return tr("would replace a file written earlier in this run");
+        case FileFailure::Changed:
+            return tr("changed while it was being moved");
+        case FileFailure::ChangedDuringCopy:
+            return tr("changed while it was being copied");
+        case FileFailure::Cancelled:
+            return tr("cancelled");
     }
+    return SystemReason(failed.error);
 }
 
 QString MainWindow::SystemReason(int error) {

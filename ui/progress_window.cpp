@@ -134,7 +134,10 @@ void ProgressWindow::SetBar(double fraction) {
 void ProgressWindow::FileDone(const std::string& inputName, const std::string& newName,
                               std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
     handled_ = done;
-    if (!outcome.done) failures_.push_back({inputName, newName, outcome.failure, outcome.error});
+    if (!outcome.done) {
+        failures_.push_back(
+            {inputName, newName, outcome.failure, outcome.error, outcome.leftoverError});
+    }
     // Painting more often than a screen can show would only slow the run.
     const bool last = done >= total;
     if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {

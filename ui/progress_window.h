@@ -25,6 +25,8 @@ struct FailedFile {
     std::string newName;
     FileFailure failure = FileFailure::None;
     int error = 0;  // the errno value, where there is one
+    // Where the unfinished copy could not be removed: the errno value of that.
+    int leftoverError = 0;
 };
 
 class ProgressWindow : public QWidget, public TransferProgress {

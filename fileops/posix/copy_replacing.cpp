@@ -45,8 +45,11 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
         step = FileStep::Publish;
         error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
     }
-    if (error != 0) return Failed(error, step);
-    out.Close();
+    if (error != 0) {
+        OperationResult failure = Failed(error, step);
+        failure.leftoverError = out.LeftoverError();
+        return failure;
+    }
     return posix::Succeeded(posix::IdentityOf(writtenStat));
 }
 

@@ -35,7 +35,7 @@ class DataCopy {
     DataCopy(int in, int out, off_t size, const CopyProgress& progress)
         : in_(in), out_(out), size_(size), progress_(progress) {}
 
-    // Copies length bytes from offset; stops early where the file ends.
+    // Copies length bytes from offset; a file that ends before is a changed one.
     int Range(off_t offset, off_t length) {
         const off_t end = offset + length;
         while (offset < end) {
@@ -68,7 +68,8 @@ class DataCopy {
                     put += w;
                 }
             }
-            if (n == 0) return 0;  // the file is shorter than it was
+            // The file ended before its size: cut short while it was read.
+            if (n == 0) return kSourceChanged;
             offset += n;
             copied_ += n;
             if (progress_ && !progress_(copied_, size_)) return ECANCELED;

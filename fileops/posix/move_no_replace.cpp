@@ -23,17 +23,38 @@ namespace {
 // removed again so the file stays where it was.
 OperationResult RemoveSource(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                              const std::string& newName, const struct stat& moved) {
-    if (::unlinkat(from.Handle(), name.c_str(), 0) != 0) {
-        const int error = errno;
-        ::unlinkat(to.Handle(), newName.c_str(), 0);
-        return Failed(error, FileStep::RemoveSource);
-    }
+    if (::unlinkat(from.Handle(), name.c_str(), 0) != 0)
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(errno, FileStep::RemoveSource));
     return posix::Succeeded(posix::IdentityOf(moved));
+}
+
+std::int64_t Nanoseconds(const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// A copy published while its source is still there, which goes with the
+// others of the batch once their copies are on disk.
+OperationResult Pending(std::vector<PendingMove>& batch, const std::string& name,
+                        const std::string& newName, const struct stat& source,
+                        const struct stat& written) {
+    batch.push_back({name, newName, posix::IdentityOf(source), posix::IdentityOf(written),
+                     static_cast<std::int64_t>(source.st_size), Nanoseconds(source.st_mtim),
+                     Nanoseconds(source.st_ctim)});
+    OperationResult result = posix::Succeeded(posix::IdentityOf(written));
+    result.pending = true;
+    return result;
+}
+
+// Makes the new entry in to durable (its name, and a link's text) before
+// the source goes. A folder that cannot be flushed on its own (EINVAL)
+// has its entries flushed with the file system.
+int FlushFolder(const HeldFolder& to) {
+    return ::fsync(to.Handle()) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
 }
 
 OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
                                const HeldFolder& to, const std::string& newName,
-                               const struct stat& sourceStat) {
+                               const struct stat& sourceStat, std::vector<PendingMove>* batch) {
     // A link moves as a link, as a rename would have moved it.
     std::string linkText(static_cast<std::size_t>(sourceStat.st_size) + 1, '\0');
     const ssize_t length =
@@ -46,6 +67,10 @@ OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
         return Failed(errno, FileStep::CreateTarget);
     struct stat made;
     if (::fstatat(to.Handle(), newName.c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) made = sourceStat;
+    // Like a file's copy, the link must be on disk before its source goes.
+    if (batch) return Pending(*batch, name, newName, sourceStat, made);
+    if (const int error = FlushFolder(to); error != 0)
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
     return RemoveSource(from, name, to, newName, made);
 }
 
@@ -58,14 +83,11 @@ bool SourceUnchanged(const HeldFolder& from, const std::string& name, int in,
            posix::SameUnchanged(entry, opened);
 }
 
-std::int64_t Nanoseconds(const struct timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 OperationResult CopyAcross(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                            const std::string& newName, const struct stat& sourceStat,
                            const CopyProgress& progress, std::vector<PendingMove>* batch) {
-    if (S_ISLNK(sourceStat.st_mode)) return CopyLinkAcross(from, name, to, newName, sourceStat);
+    if (S_ISLNK(sourceStat.st_mode))
+        return CopyLinkAcross(from, name, to, newName, sourceStat, batch);
     if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
 
     FileDescriptor in(
@@ -85,25 +107,17 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.
     if (!SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
-    if ((error = out.PublishNoReplace(newName)) != 0) return Failed(error, FileStep::Publish);
-    out.Close();
-    if (batch) {
-        batch->push_back({name, newName, posix::IdentityOf(opened), posix::IdentityOf(written),
-                          static_cast<std::int64_t>(opened.st_size), Nanoseconds(opened.st_mtim),
-                          Nanoseconds(opened.st_ctim)});
-        OperationResult result = posix::Succeeded(posix::IdentityOf(written));
-        result.pending = true;
-        return result;
+    // Published only once its close said the storage kept it.
+    if ((error = out.PublishNoReplace(newName)) != 0) {
+        OperationResult failure = Failed(error, FileStep::Publish);
+        failure.leftoverError = out.LeftoverError();
+        return failure;
     }
-    if (::fsync(to.Handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        const int syncError = errno;
-        ::unlinkat(to.Handle(), newName.c_str(), 0);
-        return Failed(syncError, FileStep::Flush);
-    }
-    if (!SourceUnchanged(from, name, in.Get(), opened)) {
-        ::unlinkat(to.Handle(), newName.c_str(), 0);
-        return Failed(Refusal::Changed);
-    }
+    if (batch) return Pending(*batch, name, newName, opened, written);
+    if ((error = FlushFolder(to)) != 0)
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
+    if (!SourceUnchanged(from, name, in.Get(), opened))
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
     return RemoveSource(from, name, to, newName, written);
 }
 
@@ -137,21 +151,22 @@ std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolde
     results.reserve(batch.size());
     // One flush makes every copy of the batch, and its name, durable.
     const int synced = ::syncfs(to.Handle()) == 0 ? 0 : errno;
+    // A copy that failed goes again; where even that fails (a file system
+    // turned read-only by the failed flush), the failure says so.
+    const auto failed = [&](const PendingMove& move, OperationResult failure) {
+        results.push_back(posix::RemoveFailedCopy(to.Handle(), move.newName, failure));
+    };
     for (const PendingMove& move : batch) {
         struct stat now;
         if (synced != 0) {
-            ::unlinkat(to.Handle(), move.newName.c_str(), 0);
-            results.push_back(Failed(synced, FileStep::Flush));
+            failed(move, Failed(synced, FileStep::Flush));
         } else if (::fstatat(from.Handle(), move.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
                    posix::IdentityOf(now) != move.source || now.st_size != move.size ||
                    Nanoseconds(now.st_mtim) != move.modifiedNs ||
                    Nanoseconds(now.st_ctim) != move.changedNs) {
-            ::unlinkat(to.Handle(), move.newName.c_str(), 0);
-            results.push_back(Failed(Refusal::Changed));
+            failed(move, Failed(Refusal::Changed));
         } else if (::unlinkat(from.Handle(), move.name.c_str(), 0) != 0) {
-            const int error = errno;
-            ::unlinkat(to.Handle(), move.newName.c_str(), 0);
-            results.push_back(Failed(error, FileStep::RemoveSource));
+            failed(move, Failed(errno, FileStep::RemoveSource));
         } else {
             results.push_back(posix::Succeeded(move.written));
         }

@@ -7,6 +7,7 @@
 namespace kestrin::platform::posix {
 
 OperationResult Failed(int error, FileStep step) {
+    if (error == kSourceChanged) return Failed(Refusal::Changed);
     OperationResult result;
     result.error = error;
     result.step = step;
@@ -26,6 +27,11 @@ OperationResult Succeeded(FileIdentity written) {
     return result;
 }
 
+OperationResult RemoveFailedCopy(int folder, const std::string& name, OperationResult failure) {
+    if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) failure.leftoverError = errno;
+    return failure;
+}
+
 FileIdentity IdentityOf(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
                         static_cast<std::uint64_t>(st.st_ino)};
@@ -35,9 +41,11 @@ FileDescriptor::~FileDescriptor() { Close(); }
 
 int FileDescriptor::Close() {
     if (fd_ < 0) return 0;
+    // Even an interrupted close may have lost what the storage had still to
+    // keep: it fails the file like any other failed close.
     const int result = ::close(fd_);
     fd_ = -1;
-    return result == 0 || errno == EINTR ? 0 : errno;
+    return result == 0 ? 0 : errno;
 }
 
 int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
@@ -47,6 +55,12 @@ int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& pr
     step = FileStep::CopyData;
     if (const int error = CopyData(in, out, source, written.st_dev, progress); error != 0)
         return error;
+    // One version of the source, or none: a file rewritten while it was read
+    // can give a copy that is neither version.
+    step = FileStep::ReadSource;
+    struct stat after;
+    if (::fstat(in, &after) != 0) return errno;
+    if (!SameUnchanged(after, source)) return kSourceChanged;
     step = FileStep::KeepAttributes;
     if (const int error = CopyMetadata(in, out, source, written); error != 0) return error;
     step = FileStep::Flush;

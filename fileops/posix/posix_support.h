@@ -7,11 +7,21 @@
 
 namespace kestrin::platform::posix {
 
-// A failed operation: with errno value error, or refused for a reason of its own.
+// What the data copy and WriteCopy return, in place of an errno value, when
+// the source changed while it was read: it ended early, or its size or
+// times moved.
+constexpr int kSourceChanged = -1;
+
+// A failed operation: with errno value error (kSourceChanged is refused as
+// changed), or refused for a reason of its own.
 OperationResult Failed(int error, FileStep step);
 OperationResult Failed(Refusal refusal);
 // A done one, whose target is now the file written.
 OperationResult Succeeded(FileIdentity written);
+
+// Removes the copy name in folder that failed; where that fails too, the
+// failure says so beside its first reason. Returns failure.
+OperationResult RemoveFailedCopy(int folder, const std::string& name, OperationResult failure);
 
 FileIdentity IdentityOf(const struct stat& st);
 
@@ -38,7 +48,8 @@ class FileDescriptor {
 // Copies all data of in (as source, its fstat, describes it) to out, which
 // is empty: a clone where the file systems can share blocks, else in chunks
 // of which progress is told; holes of a sparse source stay holes. Returns 0,
-// ECANCELED when progress asked to stop, or the errno of the failure.
+// ECANCELED when progress asked to stop, kSourceChanged when the source
+// ended before its size, or the errno of the failure.
 int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
              const CopyProgress& progress);
 
@@ -53,8 +64,9 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
 
 // Writes the whole copy of in (source is its fstat) into out, which is
 // new and empty: data, then what it keeps besides, then, if flush, makes it
-// durable. written gets out's fstat. 0, or the errno value with the step
-// it came from.
+// durable. written gets out's fstat. 0, kSourceChanged when the source is no
+// longer the version source describes (a copy of one version only), or the
+// errno value with the step it came from.
 int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
               struct stat& written, FileStep& step);
 

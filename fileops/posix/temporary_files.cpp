@@ -121,20 +121,26 @@ UnpublishedFile::~UnpublishedFile() {
 }
 
 int UnpublishedFile::PublishNoReplace(const std::string& name) {
-    int error = 0;
-    if (name_.empty()) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_.Get());
-        if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
-            error = errno;
-    } else {
-        error = RenameNoReplace(folder_, name_, folder_, name);
+    if (!name_.empty()) {
+        if (const int error = fd_.Close(); error != 0) return error;
+        const int error = RenameNoReplace(folder_, name_, folder_, name);
+        published_ = error == 0;
+        return error;
     }
-    published_ = error == 0;
-    return error;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.Get());
+    if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    if (const int error = fd_.Close(); error != 0) {
+        if (::unlinkat(folder_, name.c_str(), 0) != 0) leftoverError_ = errno;
+        return error;
+    }
+    published_ = true;
+    return 0;
 }
 
 int UnpublishedFile::PublishReplacing(const std::string& name) {
     if (name_.empty()) return EINVAL;
+    if (const int error = fd_.Close(); error != 0) return error;
     if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
     published_ = true;
     return 0;

@@ -37,18 +37,27 @@ class UnpublishedFile {
     int Get() const { return fd_.Get(); }
     int Error() const { return error_; }
 
-    // Puts the file under name, never over anything there (EEXIST).
+    // Each Publish closes the file, and the file is done only if that close
+    // succeeded too: on FUSE and network file systems the close is where
+    // the storage first says that it could not keep the data.
+    // Puts the file under name, never over anything there (EEXIST). An
+    // unnamed file is closed after it is given its name; if that close
+    // fails, the name is removed again (LeftoverError tells where that
+    // failed as well).
     int PublishNoReplace(const std::string& name);
-    // Puts the file under name, atomically replacing what is there.
+    // Puts the file under name, atomically replacing what is there; closed
+    // first, so that a failed close leaves what is there as it was.
     int PublishReplacing(const std::string& name);
-    // Closes it: 0 or the errno of a failed close.
-    int Close() { return fd_.Close(); }
+    // Where a published name could not be removed after a failed close:
+    // the errno value of that removal, else 0.
+    int LeftoverError() const { return leftoverError_; }
 
   private:
     int folder_;
     FileDescriptor fd_;
     std::string name_;  // empty for an unnamed file
     int error_ = 0;
+    int leftoverError_ = 0;
     bool published_ = false;
 };
 

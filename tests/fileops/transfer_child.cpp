@@ -23,8 +23,8 @@ struct PrintingProgress : TransferProgress {
         if (outcome.done) {
             std::printf("done\t%s\t%s\n", in.c_str(), out.c_str());
         } else {
-            std::printf("failed\t%s\t%s\t%d\t%d\n", in.c_str(), out.c_str(),
-                        static_cast<int>(outcome.failure), outcome.error);
+            std::printf("failed\t%s\t%s\t%d\t%d\t%d\n", in.c_str(), out.c_str(),
+                        static_cast<int>(outcome.failure), outcome.error, outcome.leftoverError);
         }
         std::fflush(stdout);
     }

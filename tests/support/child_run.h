@@ -27,7 +27,8 @@ inline std::vector<ReportedFile> ParseChildReports(const QByteArray& output, Tra
         file.outcome = fields[0] == "done"
                            ? FileOutcome::Done()
                            : FileOutcome::Failed(static_cast<FileFailure>(fields.value(3).toInt()),
-                                                 fields.value(4).toInt());
+                                                 fields.value(4).toInt(), FileStep::None,
+                                                 fields.value(5).toInt());
         files.push_back(std::move(file));
     }
     return files;

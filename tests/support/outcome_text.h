@@ -50,6 +50,7 @@ inline std::string OutcomeText(const FileOutcome& outcome) {
         {FileFailure::WouldReplaceInput, "would replace one of the input files"},
         {FileFailure::WouldReplaceWritten, "would replace a file written earlier in this run"},
         {FileFailure::Changed, "changed while it was being moved"},
+        {FileFailure::ChangedDuringCopy, "changed while it was being copied"},
         {FileFailure::Cancelled, "cancelled"},
     };
     if (outcome.failure == FileFailure::None) return {};
