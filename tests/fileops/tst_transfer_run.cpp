@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "fileops/platform_files.h"
 #include "fileops/transfer_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
@@ -61,6 +62,7 @@ class TransferRunTest : public QObject {
     void singleFileFailures();
     void moves_data();
     void moves();
+    void movedFilesAndLinksWaitForTheirBatch();
     void stopsOrSwitchesBetweenFiles_data();
     void stopsOrSwitchesBetweenFiles();
     void listShrinkingDuringTheRun();
@@ -278,6 +280,35 @@ void TransferRunTest::moves() {
     QCOMPARE(fs::read_symlink(out / "y"), fs::path("a"));
     QCOMPARE(EntryNames(f.in), Set({"b"}));
     QCOMPARE(EntryNames(out), Set({"x", "taken", "y"}));
+}
+
+// Across file systems a moved file, and a moved link alike, is published at
+// once but keeps its source until the batch's flush has put the copies on
+// disk: a power cut in between must not lose it.
+void TransferRunTest::movedFilesAndLinksWaitForTheirBatch() {
+    Folders f;
+    TemporaryFolder shm("/dev/shm");
+    if (!shm.isValid() || DeviceOf(shm.path().toStdString()) == DeviceOf(f.in))
+        QSKIP("no second file system at /dev/shm");
+    f.Add("a", "A");
+    fs::create_symlink("a", f.in / "link");
+    int error = 0;
+    const platform::HeldFolder from = platform::OpenFolder(f.in.string() + "/", error);
+    const platform::HeldFolder to = platform::OpenFolder(shm.Path() + "/", error);
+    QVERIFY(from.IsOpen() && to.IsOpen());
+    std::vector<platform::PendingMove> batch;
+    for (const char* name : {"a", "link"}) {
+        const platform::OperationResult result =
+            platform::MoveNoReplace(from, name, to, std::string(name) + ".new", {}, &batch);
+        QVERIFY2(result.ok && result.pending, name);
+    }
+    QCOMPARE(EntryNames(f.in), Set({"a", "link"}));
+    QCOMPARE(EntryNames(shm.Path()), Set({"a.new", "link.new"}));
+    const std::vector<platform::OperationResult> finished = platform::FinishMoves(from, to, batch);
+    QCOMPARE(finished.size(), std::size_t(2));
+    QVERIFY(finished[0].ok && finished[1].ok);
+    QCOMPARE(EntryNames(f.in), Set({}));
+    QCOMPARE(fs::read_symlink(fs::path(shm.Path()) / "link.new"), fs::path("a"));
 }
 
 void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
