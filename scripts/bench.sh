@@ -5,12 +5,12 @@
 # pick sections: listing, million (the input listing at up to a million files,
 # whole processes side by side), transfer, large (sparse, cloned and large
 # files, many small files moved to disk, the progress window during a large
-# file).
+# file), fuse (many small files moved onto a FUSE file system).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages xfsprogs time
+ensure_packages xfsprogs time python3-fusepy
 configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
     bench_main_window bench_progress_window bench_progress_gaps bench_scale \
@@ -20,8 +20,14 @@ bin=$PWD/build/default/bench
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
 shm_work=""
 xfs_mnt=""
+fuse_mnt=""
+fuse_pid=""
 cleanup() {
     if [ -n "$xfs_mnt" ] && mountpoint -q "$xfs_mnt"; then umount "$xfs_mnt" || umount -l "$xfs_mnt"; fi
+    if [ -n "$fuse_mnt" ] && mountpoint -q "$fuse_mnt"; then
+        fusermount -u "$fuse_mnt" 2>/dev/null || umount "$fuse_mnt" || umount -l "$fuse_mnt"
+    fi
+    if [ -n "$fuse_pid" ]; then wait "$fuse_pid" 2>/dev/null || true; fi
     rm -rf "$work"
     if [ -n "$shm_work" ]; then rm -rf "$shm_work"; fi
 }
@@ -52,7 +58,7 @@ row() {  # label, ours, unit, reference label, reference, limit (empty: none)
     }'
 }
 
-sections=${*:-listing million transfer large}
+sections=${*:-listing million transfer large fuse}
 wanted() { [[ " $sections " == *" $1 "* ]]; }
 
 if wanted listing; then
@@ -367,4 +373,44 @@ printf '%-30s %8s ms (%s timer events, %s moves of the bar; the longest gap bega
     "copy through the window" "${gaps[copy]}" "${gaps[timer events]}" "${gaps[bar changes]}" \
     "${gaps[longest gap from]}"
 rm -rf "$work/one" "$work/dst"
+fi
+
+if wanted fuse; then
+echo "== 2,000 files of 4 KiB moved onto a FUSE file system (best of 3)"
+# The tests' own FUSE file system (tests/support/failing_fs.py), failing
+# nothing: every call passes through to a folder on the disk.
+if [ ! -e /dev/fuse ] || ! /usr/bin/python3 -c 'import fusepy' 2>/dev/null; then
+    echo "(left out: it needs /dev/fuse and python3-fusepy)"
+else
+    mkdir "$work/small" "$work/fuse-backing" "$work/fuse"
+    /usr/bin/python3 tests/support/failing_fs.py "$work/fuse-backing" "$work/fuse" \
+        >"$work/fuse.log" 2>&1 &
+    fuse_pid=$!
+    for (( i = 0; i < 200; ++i )); do
+        [ "$(stat -f -c %t "$work/fuse")" = 65735546 ] && break
+        kill -0 "$fuse_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ "$(stat -f -c %t "$work/fuse")" != 65735546 ]; then
+        echo "(left out: the FUSE file system was not mounted: $(head -n 1 "$work/fuse.log"))"
+    else
+        fuse_mnt=$work/fuse
+        "$bin/bench_transfer" make "$work/small" 2000 4096
+        fresh_fuse() { rm -rf "$fuse_mnt/dst"; mkdir "$fuse_mnt/dst"; sync; }
+        mv_runs=(); move_runs=()
+        for i in 1 2 3; do
+            fresh_fuse; mv_runs+=("$(time_ms "mv '$work/small/'* '$fuse_mnt/dst/'")")
+            mv "$fuse_mnt/dst/"* "$work/small/"
+            fresh_fuse; move_runs+=("$(time_ms "'$bin/bench_transfer' move '$work/small' '$fuse_mnt/dst'")")
+            mv "$fuse_mnt/dst/"* "$work/small/"
+        done
+        row "move run onto FUSE" "$(min_of "${move_runs[@]}")" ms "mv" "$(min_of "${mv_runs[@]}")" 2.0
+        rm -rf "$fuse_mnt/dst"
+        fusermount -u "$fuse_mnt" 2>/dev/null || umount "$fuse_mnt"
+        fuse_mnt=""
+    fi
+    wait "$fuse_pid" 2>/dev/null || true
+    fuse_pid=""
+    rm -rf "$work/small" "$work/fuse-backing" "$work/fuse" "$work/fuse.log"
+fi
 fi

@@ -14,8 +14,10 @@ source scripts/setup.sh
 
 ensure_clang_runtime
 # The file tests' tools: memory-card file systems, ACL and attribute tools to
-# compare with, a sandbox filter, and XFS for clones.
+# compare with, a sandbox filter, XFS for clones, and Python's FUSE module for
+# a file system that fails on demand.
 ensure_packages exfatprogs exfat-fuse dosfstools fusefat acl attr libseccomp-dev xfsprogs \
+    python3-fusepy \
     "${KESTRIN_E2E_PACKAGES[@]}" "${KESTRIN_PACKAGE_BUILD_PACKAGES[@]}" \
     "${KESTRIN_PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)

@@ -1,0 +1,239 @@
+// Runs onto storage that reports trouble late: a FUSE file system that fails
+// a write, a flush or an fsync, or that stores each file only when it is
+// closed and fails that, as a failing upload does; and ext4 on a loop device
+// whose writes fail underneath, so that the flush of a batch answers EIO and
+// the file system turns read-only. Each failure must be reported with its
+// errno, and the run must keep its promise (tests/support/transfer_invariant.h):
+// no source lost, nothing incomplete under a final name.
+
+#include <QTest>
+
+#include "tests/support/file_fixture.h"
+#include "tests/support/fuse_mount.h"
+#include "tests/support/outcome_text.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/transfer_invariant.h"
+
+using namespace kestrin;
+using namespace kestrin::testing;
+
+namespace {
+
+std::string Pattern(std::size_t size, char seed) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251);
+    return data;
+}
+
+QString Tool(const QString& tool) {
+    QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    return path;
+}
+
+// Its exit code, or -1; what it said goes to output.
+int Run(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
+    const QString path = Tool(tool);
+    if (path.isEmpty()) return -1;
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (output) {
+        *output =
+            QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError())
+                .trimmed();
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// An ext4 file system in an image file, made where it is stored (image) and
+// attached to a loop device through another path to it (device), then
+// mounted with errors=remount-ro, as a disk is; unmounted and detached again
+// at the end.
+class LoopExt4 {
+  public:
+    LoopExt4(const std::string& image, const std::string& through, const std::string& mountPoint)
+        : mountPoint_(QString::fromStdString(mountPoint)) {
+        fs::create_directories(mountPoint);
+        QString said;
+        // Every table written now, so that nothing is left to write after the mount.
+        if (Run("truncate", {"-s", "32M", QString::fromStdString(image)}, &said) != 0 ||
+            Run("mkfs.ext4",
+                {"-q", "-E", "lazy_itable_init=0,lazy_journal_init=0",
+                 QString::fromStdString(image)},
+                &said) != 0) {
+            problem_ = "mkfs.ext4 failed: " + said.toStdString();
+            return;
+        }
+        if (Run("losetup", {"-f", "--show", QString::fromStdString(through)}, &said) != 0 ||
+            said.isEmpty()) {
+            problem_ = "no loop device for the image: " + said.toStdString();
+            return;
+        }
+        device_ = said;
+        if (Run("mount", {"-o", "errors=remount-ro", device_, mountPoint_}, &said) != 0) {
+            problem_ = "the ext4 image could not be mounted: " + said.toStdString();
+            return;
+        }
+        mounted_ = true;
+    }
+    LoopExt4(const LoopExt4&) = delete;
+    LoopExt4& operator=(const LoopExt4&) = delete;
+    ~LoopExt4() {
+        if (mounted_ && Run("umount", {mountPoint_}) != 0) Run("umount", {"-l", mountPoint_});
+        if (!device_.isEmpty()) Run("losetup", {"-d", device_});
+    }
+
+    bool Mounted() const { return mounted_; }
+    const std::string& Problem() const { return problem_; }
+
+  private:
+    QString mountPoint_, device_;
+    bool mounted_ = false;
+    std::string problem_;
+};
+
+}  // namespace
+
+class TransferStorageTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void runOntoFailingStorage_data();
+    void runOntoFailingStorage();
+};
+
+void TransferStorageTest::runOntoFailingStorage_data() {
+    QTest::addColumn<QString>("storage");    // "through", "onClose" or "ext4"
+    QTest::addColumn<QString>("operation");  // what fails; empty: nothing
+    QTest::addColumn<int>("error");          // with this errno
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("replacing");  // older files of the new names stand in the output
+    QTest::addColumn<int>("wanted");      // each file's errno; 0: each done
+    for (const bool move : {false, true}) {
+        const std::string mode = move ? ", move" : ", copy";
+        auto row = [&](const std::string& name) -> QTestData& {
+            return QTest::newRow((name + mode).c_str());
+        };
+        row("nothing fails") << "through"
+                             << "" << 0 << move << false << 0;
+        row("storing on close, nothing fails") << "onClose"
+                                               << "" << 0 << move << false << 0;
+        // The file is stored when it is closed, and that fails: close()
+        // answers ENOSPC and the stored file stays empty.
+        row("storing on close, the store answers ENOSPC")
+            << "onClose"
+            << "store" << ENOSPC << move << false << ENOSPC;
+        row("writes answer EIO") << "through"
+                                 << "write" << EIO << move << false << EIO;
+    }
+    // A move's copy must be on the storage before its source goes; syncfs
+    // does not reach a FUSE file system, fsync does.
+    QTest::newRow("fsync answers EIO, move") << "through"
+                                             << "fsync" << EIO << true << false << EIO;
+    // A replacement is flushed before it is renamed over the older file.
+    QTest::newRow("fsync answers EIO, copy replacing older files")
+        << "through"
+        << "fsync" << EIO << false << true << EIO;
+    // The loop device's writes fail: the batch's flush answers EIO, and
+    // the file system turns read-only, so the copies may not be removable.
+    QTest::newRow("ext4 whose disk fails writes, move") << "ext4"
+                                                        << "write" << EIO << true << false << EIO;
+}
+
+void TransferStorageTest::runOntoFailingStorage() {
+    QFETCH(QString, storage);
+    QFETCH(QString, operation);
+    QFETCH(int, error);
+    QFETCH(bool, move);
+    QFETCH(bool, replacing);
+    QFETCH(int, wanted);
+
+    const bool ext4 = storage == "ext4";
+    if (ext4 && !RunningAsRoot()) QSKIP("a loop device is attached and mounted as root only");
+    TemporaryFolder base;
+    const std::string root = base.Path() + "/tree";
+    const fs::path in = root + "/in";
+    const fs::path out = root + "/out";
+    fs::create_directories(in);
+    // The FUSE file system is the output folder, or holds the disk image.
+    const std::string fuseAt = ext4 ? base.Path() + "/fuse" : out.string();
+    FuseMount mount(
+        KESTRIN_FAILING_FS, base.Path() + "/backing", fuseAt, base.Path() + "/control",
+        storage == "onClose" ? FuseMount::Storing::OnClose : FuseMount::Storing::Through);
+    if (!mount.Mounted()) {
+        const std::string message = "FUSE file system not mounted: " + mount.Problem();
+        if (mount.Unavailable()) QSKIP(message.c_str());
+        QFAIL(message.c_str());
+    }
+    std::unique_ptr<LoopExt4> disk;
+    if (ext4) {
+        disk = std::make_unique<LoopExt4>(base.Path() + "/backing/disk.img", fuseAt + "/disk.img",
+                                          out.string());
+        QVERIFY2(disk->Mounted(), disk->Problem().c_str());
+        // What the mount wrote reaches the disk while it still can.
+        QCOMPARE(Run("sync", {"-f", QString::fromStdString(out.string())}), 0);
+    }
+
+    PlainLists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    const char seeds[] = {'a', 'b', 'c'};
+    for (const char seed : seeds) {
+        const std::string name = std::string(1, seed) + ".bin";
+        WriteFile(in / name, Pattern(100 * 1000, seed));
+        lists.inputs.push_back(name);
+        lists.newNames.push_back(std::string(1, char(seed - 'a' + 'A')) + ".bin");
+        if (replacing) WriteFile(out / lists.newNames.back(), "older " + name);
+    }
+    if (!operation.isEmpty()) mount.Fail(operation.toStdString(), error);
+
+    RecordingSink sink;
+    sink.lists = &lists;
+    const Snapshot before = TakeSnapshot(root);
+    bool running = false;
+    RunTransfer(in.string(), out.string(), lists, sink, running);
+    mount.FailNothing();
+    const Snapshot after = TakeSnapshot(root);
+
+    QCOMPARE(int(sink.files.size()), int(lists.inputs.size()));
+    std::string wrong;
+    for (const ReportedFile& file : sink.files) {
+        const FileOutcome& outcome = file.outcome;
+        const bool expected = wanted == 0
+                                  ? outcome.done
+                                  : !outcome.done && outcome.failure == FileFailure::System &&
+                                        outcome.error == wanted;
+        if (!expected) {
+            wrong += file.inputName + " -> " + file.newName + ": " +
+                     (outcome.done ? std::string("done") : OutcomeText(outcome)) + " (wanted " +
+                     (wanted == 0 ? std::string("done") : ErrnoText(wanted)) + ")\n";
+        }
+    }
+    if (!ext4) {
+        wrong += CheckRun(before, after, sink.files, "in", "out");
+    } else {
+        // Copies that could not be removed from the read-only file system
+        // may stand; every source must, and every file reported done.
+        for (const auto& [path, entry] : before) {
+            if (!path.starts_with("in/")) continue;
+            const auto now = after.find(path);
+            if (now == after.end() || !(now->second == entry))
+                wrong += "source lost: " + path + "\n";
+        }
+        for (const ReportedFile& file : sink.files) {
+            if (!file.outcome.done) continue;
+            const auto copy = after.find("out/" + file.newName);
+            if (copy == after.end() ||
+                copy->second.content != before.at("in/" + file.inputName).content)
+                wrong += "reported done but missing: " + file.newName + "\n";
+        }
+    }
+    QVERIFY2(wrong.empty(), wrong.c_str());
+}
+
+QTEST_APPLESS_MAIN(TransferStorageTest)
+#include "tst_transfer_storage.moc"
