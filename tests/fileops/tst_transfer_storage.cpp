@@ -217,7 +217,16 @@ void TransferStorageTest::runOntoFailingStorage() {
         wrong += CheckRun(before, after, sink.files, "in", "out");
     } else {
         // Copies that could not be removed from the read-only file system
-        // may stand; every source must, and every file reported done.
+        // may stand, each reported as such; every source must stand, and
+        // every file reported done.
+        for (const ReportedFile& file : sink.files) {
+            if (file.outcome.done) continue;
+            const bool stands = after.contains("out/" + file.newName);
+            if (stands != (file.outcome.leftoverError != 0)) {
+                wrong += file.newName + (stands ? ": its copy stands, not reported\n"
+                                                : ": reported left behind, but gone\n");
+            }
+        }
         for (const auto& [path, entry] : before) {
             if (!path.starts_with("in/")) continue;
             const auto now = after.find(path);
