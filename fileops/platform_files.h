@@ -3,6 +3,7 @@
 // implements them in fileops/posix; another platform supplies its own.
 // Paths are byte strings, joined by the callers with the native separator.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -135,12 +136,19 @@ FolderTraits ProbeFolder(const HeldFolder& folder);
 // A name folded the way a file system that folds case compares names.
 std::string FoldedName(const std::string& name);
 
-// Whether name is one the program gives its temporary files.
+// Whether name is one the program gives its temporary files: exactly of
+// their pattern (each part of its width and kind of characters), which no
+// one types by chance. A name only like it is anyone's.
 bool IsOwnTemporaryName(std::string_view name);
 
 // Removes the program's temporary files in folder that no running copy of
-// the program is writing: those a killed run left behind.
+// the program is writing: those a killed run left behind. Only plain files
+// of the exact pattern, unchanged for some minutes, whose lock can be taken
+// and whose process is not running here; nothing at all on a file system
+// where a lock may not reach another machine's run (network, FUSE).
 void RemoveStaleTemporaries(const HeldFolder& folder);
+// The same with the age a file must have reached (its status change time).
+void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge);
 
 // The entry name in folder, or nothing when there is none.
 std::optional<EntryInfo> InspectEntry(const HeldFolder& folder, const std::string& name);

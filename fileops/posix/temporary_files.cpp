@@ -2,22 +2,65 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <random>
+#include <string_view>
 
 #include "fileops/platform_files.h"
 
 namespace kestrin::platform {
 namespace {
 
-constexpr char kPrefix[] = ".kestrin-";
-constexpr char kSuffix[] = ".part";
+// A temporary name: the prefix, the creating process's id in decimal, a
+// random part and a counter in lowercase hex, the suffix; every part of a
+// fixed width, e.g. ".kestrin-0000012345-3f9a0c1d2e4b5a69-0000002a.part".
+// No one types such a name by chance, so a file of anyone else's is never
+// taken for one of the program's own.
+constexpr std::string_view kPrefix = ".kestrin-";
+constexpr std::string_view kSuffix = ".part";
+constexpr std::size_t kPidDigits = 10;
+constexpr std::size_t kRandomDigits = 16;
+constexpr std::size_t kCounterDigits = 8;
+constexpr std::size_t kPidAt = kPrefix.size();
+constexpr std::size_t kRandomAt = kPidAt + kPidDigits + 1;
+constexpr std::size_t kCounterAt = kRandomAt + kRandomDigits + 1;
+constexpr std::size_t kSuffixAt = kCounterAt + kCounterDigits;
+constexpr std::size_t kNameSize = kSuffixAt + kSuffix.size();
+
+// A temporary younger than this is never taken for a dead run's.
+constexpr std::chrono::seconds kStaleAge = std::chrono::minutes(10);
+
+// File system kinds, as fstatfs names them, that other machines may write
+// while a lock taken here need not reach them: FUSE (which may be a network
+// file system, or keep locks to each mount), NFS, CIFS/SMB, 9p, Ceph, AFS,
+// cluster file systems, a virtual machine's shared folders.
+constexpr std::uint32_t kSharedKinds[] = {
+    0x65735546,  // FUSE
+    0x6969,      // NFS
+    0xFF534D42,  // CIFS
+    0xFE534D42,  // SMB2
+    0x517B,      // SMB
+    0x01021997,  // 9p
+    0x00c36400,  // Ceph
+    0x5346414F,  // AFS
+    0x6B414653,  // kAFS
+    0x01161970,  // GFS2
+    0x7461636f,  // OCFS2
+    0x0BD00BD0,  // Lustre
+    0x786f4256,  // VirtualBox shared folders
+};
 
 bool RenameUnsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
@@ -33,14 +76,149 @@ bool CanNameUnnamedFiles() {
     return can;
 }
 
+bool AllOf(std::string_view text, bool (*is)(char)) {
+    for (const char c : text) {
+        if (!is(c)) return false;
+    }
+    return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
+
+// Whether the file system of folder may be shared with other machines, so
+// that a lock taken here says nothing of a run elsewhere. Unknown: shared.
+bool MaybeShared(int folder) {
+    struct statfs fs;
+    if (::fstatfs(folder, &fs) != 0) return true;
+    // Some kinds are above 2^31: compared in their 32 bits, sign or not.
+    const auto kind = static_cast<std::uint32_t>(fs.f_type);
+    return std::find(std::begin(kSharedKinds), std::end(kSharedKinds), kind) !=
+           std::end(kSharedKinds);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the process whose id a temporary name carries runs on this
+// machine (or may: an id out of range says nothing).
+bool NamedProcessRuns(std::string_view name) {
+    std::int64_t pid = 0;
+    for (const char c : name.substr(kPidAt, kPidDigits)) pid = pid * 10 + (c - '0');
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// value in base (10 or 16), zero-padded to width digits, after text.
+void AppendDigits(std::string& text, std::uint64_t value, unsigned base, std::size_t width) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const std::size_t end = text.size() + width;
+    text.resize(end, '0');
+    for (std::size_t i = end; i-- > end - width && value != 0; value /= base)
+        text[i] = kDigits[value % base];
+}
+
+// A new temporary name of this process: its id, its random part, the next
+// count.
+std::string NextTemporaryName() {
+    static std::atomic<std::uint32_t> counter{0};
+    static const std::uint64_t random = [] {
+        std::random_device device;
+        return (std::uint64_t{device()} << 32) ^ device();
+    }();
+    std::string name(kPrefix);
+    name.reserve(kNameSize);
+    AppendDigits(name, static_cast<std::uint64_t>(::getpid()), 10, kPidDigits);
+    name += '-';
+    AppendDigits(name, random, 16, kRandomDigits);
+    name += '-';
+    AppendDigits(name, counter.fetch_add(1), 16, kCounterDigits);
+    name += kSuffix;
+    return name;
+}
+
+// Takes the lock of a new temporary: 0, or EWOULDBLOCK when another run
+// holds it, or the errno of a lock that cannot be had. Where the file system
+// may be shared, no run removes temporaries, locked or not: there the file
+// may stay unlocked.
+int LockNew(int folder, int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    const int error = errno;
+    if (error == EWOULDBLOCK) return error;
+    return MaybeShared(folder) ? 0 : error;
+}
+
+// Closes fd and returns -1 with errno set to error.
+int Fail(int fd, int error) {
+    if (fd >= 0) ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// A locked unnamed file given a temporary name, or -1 with errno (ENOTSUP
+// when the folder holds no unnamed files or they cannot be named).
+int CreateNamedUnnamed(int folder, std::string& name) {
+    const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(-1, ENOTSUP);
+    if (const int error = LockNew(folder, fd)) return Fail(fd, error);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = NextTemporaryName();
+        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return fd;
+        if (errno != EEXIST)
+            return Fail(fd, LinkUnsupported(errno) || errno == ENOENT ? ENOTSUP : errno);
+    }
+    return Fail(fd, EEXIST);
+}
+
+// A new file created under a temporary name, then locked and kept only if
+// the name still leads to it; or -1 with errno.
+int CreateNamedLocked(int folder, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = NextTemporaryName();
+        const int fd = ::openat(folder, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        const int error = LockNew(folder, fd);
+        // Between its creation and the lock another run may have taken it
+        // for a dead run's (and removed it, or is about to).
+        struct stat own, named;
+        const bool stat = ::fstat(fd, &own) == 0;
+        const bool there =
+            stat && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool same = there && SameFile(own, named);
+        // Where identities may not be trusted, no run removes anything.
+        if (error == 0 && there && (same || MaybeShared(folder))) return fd;
+        if (same) ::unlinkat(folder, name.c_str(), 0);
+        if (error != 0 && error != EWOULDBLOCK) return Fail(fd, error);
+        if (!stat) return Fail(fd, errno);
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 bool IsOwnTemporaryName(std::string_view name) {
-    return name.size() > sizeof kPrefix + sizeof kSuffix && name.starts_with(kPrefix) &&
-           name.ends_with(kSuffix);
+    return name.size() == kNameSize && name.starts_with(kPrefix) && name.ends_with(kSuffix) &&
+           AllOf(name.substr(kPidAt, kPidDigits), IsDigit) && name[kRandomAt - 1] == '-' &&
+           AllOf(name.substr(kRandomAt, kRandomDigits), IsLowerHex) &&
+           name[kCounterAt - 1] == '-' &&
+           AllOf(name.substr(kCounterAt, kCounterDigits), IsLowerHex);
 }
 
-void RemoveStaleTemporaries(const HeldFolder& folder) {
+void RemoveStaleTemporaries(const HeldFolder& folder) { RemoveStaleTemporaries(folder, kStaleAge); }
+
+void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge) {
+    // Where a lock may not reach the machine of a run, a live run's file
+    // would look like a dead one's.
+    if (!folder.IsOpen() || MaybeShared(folder.Handle())) return;
     const int copy = ::dup(folder.Handle());
     if (copy < 0) return;
     DIR* dir = ::fdopendir(copy);
@@ -49,17 +227,38 @@ void RemoveStaleTemporaries(const HeldFolder& folder) {
         return;
     }
     ::rewinddir(dir);
+    struct timespec now;
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
+        ::closedir(dir);
+        return;
+    }
+    const int handle = folder.Handle();
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+        // Only names of the program's own are looked at further.
+        const std::string_view name = entry->d_name;
         if (!IsOwnTemporaryName(name)) continue;
-        const int fd =
-            ::openat(folder.Handle(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+        if (NamedProcessRuns(name)) continue;
+        // A plain file, looked at before it is opened: a pipe or a device
+        // under such a name is never opened.
+        struct stat named;
+        if (::fstatat(handle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode))
+            continue;
+        // Its status last changed (which no one can set back) long enough ago.
+        const auto changed = std::chrono::seconds(named.st_ctim.tv_sec);
+        if (changed > std::chrono::seconds(now.tv_sec) - minimumAge) continue;
+        posix::FileDescriptor fd(::openat(
+            handle, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd.Get() < 0) continue;
         // A running copy of the program holds the lock of each file it writes.
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(folder.Handle(), name.c_str(), 0);
-        ::close(fd);
+        struct stat opened, still;
+        if (::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            !SameFile(opened, named) || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::fstatat(handle, entry->d_name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(still, opened))
+            ::unlinkat(handle, entry->d_name, 0);
     }
     ::closedir(dir);
 }
@@ -67,25 +266,14 @@ void RemoveStaleTemporaries(const HeldFolder& folder) {
 namespace posix {
 
 int CreateOwnTemporary(int folder, std::string& name) {
-    static std::atomic<unsigned> counter{0};
-    static const std::string stem = [] {
-        char text[48];
-        std::snprintf(text, sizeof text, "%s%d-%08x-", kPrefix, static_cast<int>(::getpid()),
-                      std::random_device{}());
-        return std::string(text);
-    }();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + std::to_string(counter.fetch_add(1)) + kSuffix;
-        const int fd =
-            ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
+    // Locked from the moment it has its name: an unnamed file, locked, then
+    // named. Where a folder holds no unnamed files, a new file is locked
+    // after its creation and kept only if its name still leads to it.
+    if (CanNameUnnamedFiles()) {
+        const int fd = CreateNamedUnnamed(folder, name);
+        if (fd >= 0 || errno != ENOTSUP) return fd;
     }
-    errno = EEXIST;
-    return -1;
+    return CreateNamedLocked(folder, name);
 }
 
 int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to) {

@@ -9,9 +9,10 @@
 namespace kestrin::platform::posix {
 
 // Creates a new file in folder under a temporary name of the program's own
-// (hidden and recognisable), locked for as long as it is open, so that no
-// other run takes it for one a killed run left. Returns the descriptor, or
-// -1 with errno set.
+// (hidden and recognisable), locked from the moment it has that name for as
+// long as it is open, so that no other run takes it for one a killed run
+// left. Returns the descriptor (open for writing), or -1 with errno set;
+// name is the name given.
 int CreateOwnTemporary(int folder, std::string& name);
 
 // Renames from in fromFolder to to in toFolder, never replacing what is

@@ -110,16 +110,32 @@ void FolderListingTest::keepsBytesOfNonUtf8Names() {
 }
 
 // A run writes each new file under a hidden temporary name first; one left
-// by a run that died is never offered as an input. Names only like it are.
+// by a run that died is never offered as an input. Names only like it are:
+// a wrong width, capitals in a hex part, a letter among the digits.
 void FolderListingTest::leavesOutTemporaryFilesOfRuns() {
     TemporaryFolder dir;
     const fs::path root = dir.path().toStdString();
-    for (const char* name : {".kestrin-4242-0badf00d-0.part", ".kestrin-17-1a2b3c4d-12.part",
-                             "photo.jpg", ".kestrin-notes.txt", "kestrin-4242-0badf00d-0.part"}) {
+    // In the order of the listing.
+    const std::vector<std::string> listed = {
+        ".kestrin-0000004242-3f9a0c1d2e4b5a6-0000002a.part",
+        ".kestrin-0000004242-3F9A0C1D2E4B5A69-0000002a.part",
+        ".kestrin-0000004242-3f9a0c1d2e4b5a69-0000002a.part.jpg",
+        ".kestrin-00000042420-3f9a0c1d2e4b5a6-0000002a.part",
+        ".kestrin-0000004242_3f9a0c1d2e4b5a69-0000002a.part",
+        ".kestrin-000000424x-3f9a0c1d2e4b5a69-0000002a.part",
+        ".kestrin-17-1a2b3c4d-12.part",
+        ".kestrin-2024-draft.part",
+        ".kestrin-4242-0badf00d-0.part",
+        ".kestrin-notes.part",
+        ".kestrin-notes.txt",
+        "kestrin-0000004242-3f9a0c1d2e4b5a69-0000002a.part",
+        "photo.jpg"};
+    for (const std::string& name : listed) WriteFile(root / name, "x");
+    for (const char* name : {".kestrin-0000004242-3f9a0c1d2e4b5a69-0000002a.part",
+                             ".kestrin-4294967295-0123456789abcdef-ffffffff.part"}) {
         WriteFile(root / name, "x");
     }
-    QCOMPARE(List(root), (std::vector<std::string>{".kestrin-notes.txt",
-                                                   "kestrin-4242-0badf00d-0.part", "photo.jpg"}));
+    QCOMPARE(List(root), listed);
 }
 
 // A folder is read a batch at a time while the batches read are sorted;

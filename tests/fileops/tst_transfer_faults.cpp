@@ -57,6 +57,14 @@ pid_t DeadProcessId() {
     return pid;
 }
 
+// A name of the program's temporaries, as made by process pid.
+std::string TemporaryName(pid_t pid, unsigned counter) {
+    char name[64];
+    std::snprintf(name, sizeof name, ".kestrin-%010d-3f9a0c1d2e4b5a69-%08x.part", int(pid),
+                  counter);
+    return name;
+}
+
 struct LockedFile {
     int fd = -1;
     ~LockedFile() {
@@ -125,8 +133,7 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
     QTest::newRow("output folder swapped for a link, move") << "outputSwapped" << true << okAll;
     QTest::newRow("input folder swapped for a link, copy") << "inputSwapped" << false << okAll;
     QTest::newRow("input folder swapped for a link, move") << "inputSwapped" << true << okAll;
-    // A temporary file left by a run that died is removed; one that a live
-    // run holds locked is not.
+    // A run removes no file that is not certainly a dead run's temporary.
     QTest::newRow("temporary files in the output folder") << "temporaries" << false << okAll;
     const QStringList edges = {"ok", "longer than 255", "ok", "ok", "ok", "ok", "ok", "ok"};
     QTest::newRow("names at the edges, copy") << "edgeNames" << false << edges;
@@ -267,14 +274,19 @@ void TransferFaultsTest::runKeepsItsPromise() {
     }
     LockedFile locked;
     if (fault == "temporaries") {
-        const std::string stale =
-            ".kestrin-" + std::to_string(DeadProcessId()) + "-0badf00d-0.part";
-        WriteFile(out / stale, "left over");
-        const fs::path live = out / (".kestrin-" + std::to_string(::getpid()) + "-0000cafe-0.part");
+        // Left by a run that died a moment ago: too young to be taken for
+        // stale. Held by a live run. A pipe under such a name. A user's
+        // files named only like them.
+        WriteFile(out / TemporaryName(DeadProcessId(), 0), "left over");
+        const fs::path live = out / TemporaryName(::getpid(), 0xcafe);
         WriteFile(live, "being written");
         locked.fd = ::open(live.c_str(), O_RDWR | O_CLOEXEC);
         QVERIFY(locked.fd >= 0 && ::flock(locked.fd, LOCK_EX | LOCK_NB) == 0);
-        changes.push_back({1, [stale](Snapshot& s) { s.erase("out/" + stale); }});
+        QVERIFY(::mkfifo((out / TemporaryName(DeadProcessId(), 1)).c_str(), 0600) == 0);
+        for (const char* name :
+             {".kestrin-notes.part", ".kestrin-2024-draft.part", ".kestrin-4242-0badf00d-0.part"}) {
+            WriteFile(out / name, "the user's");
+        }
     }
     // Copied into the input folder under the same names.
     const fs::path target = fault == "specialInPlace" ? in : out;

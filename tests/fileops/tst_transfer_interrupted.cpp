@@ -17,6 +17,7 @@
 #include <random>
 #include <thread>
 
+#include "fileops/platform_files.h"
 #include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
@@ -46,6 +47,12 @@ std::string Content(const std::string& name, int version, std::size_t size) {
 
 bool IsTemporaryName(const std::string& name) {
     return name.starts_with(".kestrin-") && name.ends_with(".part");
+}
+
+// The process id a temporary name carries, in decimal without leading zeros.
+std::string ProcessIdIn(const std::string& name) {
+    const std::size_t start = name.find_first_not_of('0', std::strlen(".kestrin-"));
+    return name.substr(start, name.find('-', start) - start);
 }
 
 QString ChildProgram() { return QStringLiteral(KESTRIN_TRANSFER_CHILD); }
@@ -177,11 +184,21 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
 
         QProcess again;
         QVERIFY(start(again));
+        const std::string againId = std::to_string(again.processId());
         QVERIFY(again.waitForFinished(60000));
         QCOMPARE(again.exitCode(), 0);
         wrong = problems();
+        // The complete run leaves none of its own. The killed run's are too
+        // young for a run to remove, but are a dead run's once old enough.
         for (const std::string& name : EntryNames(out)) {
-            if (IsTemporaryName(name)) wrong += "temporary file left: " + name + "\n";
+            if (IsTemporaryName(name) && ProcessIdIn(name) == againId)
+                wrong += "temporary file left: " + name + "\n";
+        }
+        int error = 0;
+        platform::RemoveStaleTemporaries(platform::OpenFolder(out.string() + "/", error),
+                                         std::chrono::seconds(0));
+        for (const std::string& name : EntryNames(out)) {
+            if (IsTemporaryName(name)) wrong += "not removed as a dead run's: " + name + "\n";
         }
         QVERIFY2(wrong.empty(), (when + "after a complete run again:\n" + wrong).c_str());
     }
