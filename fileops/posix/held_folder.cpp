@@ -11,6 +11,7 @@
 #include <cwctype>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/file_system_kinds.h"
 #include "fileops/posix/posix_support.h"
 #include "fileops/posix/temporary_files.h"
 
@@ -25,24 +26,6 @@ constexpr long kNtfsMagic = 0x5346544e;
 constexpr long kCifsMagic = 0xFF534D42;
 constexpr long kSmb2Magic = 0xFE534D42;
 constexpr long kVboxsfMagic = 0x786f4256;
-constexpr long kNfsMagic = 0x6969;
-constexpr long kSmbMagic = 0x517B;
-constexpr long kV9fsMagic = 0x01021997;
-constexpr long kCephMagic = 0x00C36400;
-constexpr long kAfsMagic = 0x5346414F;
-constexpr long kCodaMagic = 0x73757245;
-
-// File systems whose storage is reached through a daemon or a network: a
-// flush of the whole file system (syncfs) does not reach it, or not
-// reliably; a flush of each file does.
-bool FlushOfAllMissesStorage(long kind) {
-    for (const long remote : {kFuseMagic, kNfsMagic, kCifsMagic, kSmb2Magic, kSmbMagic, kV9fsMagic,
-                              kCephMagic, kAfsMagic, kCodaMagic, kVboxsfMagic}) {
-        if (kind == remote) return true;
-    }
-    return false;
-}
-
 std::optional<EntryInfo> EntryFrom(int folder, const std::string& name, const struct stat& st) {
     struct stat followed = st;
     if (S_ISLNK(st.st_mode) && ::fstatat(folder, name.c_str(), &followed, 0) != 0) followed = st;
@@ -96,7 +79,8 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
         traits.stableIdentity = !fat && kind != kFuseMagic && kind != kNtfsMagic &&
                                 kind != kCifsMagic && kind != kSmb2Magic && kind != kVboxsfMagic;
         traits.restrictedNames = fat;
-        traits.flushReachesStorage = !FlushOfAllMissesStorage(kind);
+        traits.flushReachesStorage =
+            !posix::KeptThroughDaemonOrNetwork(static_cast<std::uint32_t>(kind));
         if (kind == kFuseMagic) traits.restrictedNames = true;  // until the probe says otherwise
     }
     // Ask the file system itself: a name of the program's own, looked up in

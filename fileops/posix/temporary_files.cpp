@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include <string_view>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/file_system_kinds.h"
 
 namespace kestrin::platform {
 namespace {
@@ -41,26 +41,6 @@ constexpr std::size_t kNameSize = kSuffixAt + kSuffix.size();
 
 // A temporary younger than this is never taken for a dead run's.
 constexpr std::chrono::seconds kStaleAge = std::chrono::minutes(10);
-
-// File system kinds, as fstatfs names them, that other machines may write
-// while a lock taken here need not reach them: FUSE (which may be a network
-// file system, or keep locks to each mount), NFS, CIFS/SMB, 9p, Ceph, AFS,
-// cluster file systems, a virtual machine's shared folders.
-constexpr std::uint32_t kSharedKinds[] = {
-    0x65735546,  // FUSE
-    0x6969,      // NFS
-    0xFF534D42,  // CIFS
-    0xFE534D42,  // SMB2
-    0x517B,      // SMB
-    0x01021997,  // 9p
-    0x00c36400,  // Ceph
-    0x5346414F,  // AFS
-    0x6B414653,  // kAFS
-    0x01161970,  // GFS2
-    0x7461636f,  // OCFS2
-    0x0BD00BD0,  // Lustre
-    0x786f4256,  // VirtualBox shared folders
-};
 
 bool RenameUnsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
@@ -89,12 +69,8 @@ bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
 // Whether the file system of folder may be shared with other machines, so
 // that a lock taken here says nothing of a run elsewhere. Unknown: shared.
 bool MaybeShared(int folder) {
-    struct statfs fs;
-    if (::fstatfs(folder, &fs) != 0) return true;
-    // Some kinds are above 2^31: compared in their 32 bits, sign or not.
-    const auto kind = static_cast<std::uint32_t>(fs.f_type);
-    return std::find(std::begin(kSharedKinds), std::end(kSharedKinds), kind) !=
-           std::end(kSharedKinds);
+    const std::uint32_t kind = posix::FileSystemKind(folder);
+    return kind == 0 || posix::KeptThroughDaemonOrNetwork(kind);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
