@@ -1,9 +1,9 @@
 // What a copy keeps of its source besides the data: owner and group where
 // the run may set them, permission bits and the access control list,
-// extended attributes, and the times.
+// extended attributes, and the times. What the target's file system cannot
+// hold at all is let go; anything else that cannot be kept fails the file.
 
 #include <acl/libacl.h>
-#include <attr/error_context.h>
 #include <attr/libattr.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
@@ -11,25 +11,30 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "fileops/posix/posix_support.h"
 
 namespace kestrin::platform::posix {
 namespace {
 
-// What a file system that keeps no owners, modes, ACLs or attributes
-// answers; the data is complete all the same.
+// The attribute that holds an access control list beyond the mode.
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+
+// What a file system that keeps no owners, modes or times answers (FAT and
+// exFAT answer ENOSYS or EPERM, an id it cannot map EINVAL); the data is
+// complete all the same.
 bool NotKeptHere(int error) {
     return error == ENOSYS || error == EPERM || error == EOPNOTSUPP || error == ENOTSUP ||
            error == EINVAL || error == EACCES;
 }
 
-// Errors of the two libraries go nowhere: what could not be kept is judged
-// below from what the target ends up with.
-void Quiet(struct error_context*, const char*, ...) {}
-struct error_context kQuiet = {Quiet, nullptr, nullptr};
+// What a file system that holds no access control lists, or no extended
+// attributes of a namespace, answers.
+bool NoneHeldHere(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS; }
 
-// Where the source has an access control list that could not be copied, the
+// Where the source has an access control list the target cannot hold, the
 // target keeps only its owner's bits: the mode's group bits are then the
 // list's mask, which can grant more than the group was given.
 int NarrowToOwner(int out, const struct stat& source) {
@@ -37,42 +42,162 @@ int NarrowToOwner(int out, const struct stat& source) {
     return errno;
 }
 
+// Permission bits for a copy whose group is not the source's: the group
+// gets nothing, and the source's group, whose members the copy counts among
+// the others, no more than it had.
+mode_t WithoutGroup(mode_t permissions) {
+    return (permissions & 0700) | (permissions & (permissions >> 3) & 07);
+}
+
+// The same for an access control list: its owning group entry gets nothing,
+// and the others no more than that entry had.
+int NarrowGroup(acl_t acl) {
+    acl_entry_t entry, group = nullptr, other = nullptr;
+    for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(acl, which, &entry) == 1;
+         which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        if (::acl_get_tag_type(entry, &tag) != 0) return errno;
+        if (tag == ACL_GROUP_OBJ) group = entry;
+        if (tag == ACL_OTHER) other = entry;
+    }
+    acl_permset_t groupBits, otherBits;
+    if (!group || !other || ::acl_get_permset(group, &groupBits) != 0 ||
+        ::acl_get_permset(other, &otherBits) != 0)
+        return EINVAL;
+    for (const acl_perm_t bit : {ACL_READ, ACL_WRITE, ACL_EXECUTE}) {
+        if (::acl_get_perm(groupBits, bit) != 1) ::acl_delete_perm(otherBits, bit);
+    }
+    ::acl_clear_perms(groupBits);
+    return ::acl_set_permset(group, groupBits) == 0 && ::acl_set_permset(other, otherBits) == 0
+               ? 0
+               : errno;
+}
+
+// Gives out the source's access control list (in its place any the target
+// inherited from its folder), narrowed where the group is not the source's,
+// and the set-ID and sticky bits in special.
+int CopyAcl(int out, acl_t acl, const struct stat& source, bool groupKept, mode_t special) {
+    if (!groupKept) {
+        if (const int error = NarrowGroup(acl); error != 0) return error;
+    }
+    if (::acl_set_fd(out, acl) != 0) {
+        if (!NoneHeldHere(errno)) return errno;
+        // No lists here: a list the mode can say is kept as the mode.
+        mode_t equivalent;
+        if (::acl_equiv_mode(acl, &equivalent) != 0) return NarrowToOwner(out, source);
+        if (::fchmod(out, (equivalent & 0777) | special) == 0 || NotKeptHere(errno)) return 0;
+        return errno;
+    }
+    if (special == 0) return 0;
+    // Setting the list leaves the set-ID and sticky bits of the new file off.
+    struct stat now;
+    if (::fstat(out, &now) != 0) return errno;
+    if (::fchmod(out, (now.st_mode & 0777) | special) == 0 || NotKeptHere(errno)) return 0;
+    return errno;
+}
+
+// Copies one extended attribute. An attribute the target's file system has
+// no place for, or one of a namespace only root or the security module may
+// set, is let go; any other that cannot be set fails the copy.
+int CopyAttribute(int in, int out, const char* name) {
+    char small[1024];
+    std::vector<char> large;
+    char* value = small;
+    std::size_t capacity = sizeof small;
+    ssize_t size;
+    while ((size = ::fgetxattr(in, name, value, capacity)) < 0 && errno == ERANGE) {
+        const ssize_t needed = ::fgetxattr(in, name, nullptr, 0);
+        if (needed < 0) break;
+        large.resize(static_cast<std::size_t>(needed) + 1);
+        value = large.data();
+        capacity = large.size();
+    }
+    // An attribute removed since it was listed is not the source's any more.
+    if (size < 0) return errno == ENODATA ? 0 : errno;
+    if (::fsetxattr(out, name, value, static_cast<std::size_t>(size), 0) == 0) return 0;
+    const int error = errno;
+    if (NoneHeldHere(error)) return 0;
+    if ((error == EPERM || error == EACCES) &&
+        (std::strncmp(name, "trusted.", 8) == 0 || std::strncmp(name, "security.", 9) == 0))
+        return 0;
+    return error;
+}
+
 }  // namespace
 
 int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written) {
-    // Owner first: a change of owner clears the set-user/group-ID bits.
+    // The names of the source's extended attributes, which also tell whether
+    // it has an access control list.
+    char small[512];
+    std::vector<char> large;
+    const char* names = small;
+    ssize_t length = ::flistxattr(in, small, sizeof small);
+    while (length < 0 && errno == ERANGE) {
+        length = ::flistxattr(in, nullptr, 0);
+        if (length < 0) break;
+        large.resize(static_cast<std::size_t>(length) + 1);
+        names = large.data();
+        length = ::flistxattr(in, large.data(), large.size());
+    }
+    if (length < 0) {
+        if (!NoneHeldHere(errno)) return errno;
+        length = 0;
+    }
+    const char* const namesEnd = names + length;
+    bool hasAcl = false;
+    for (const char* name = names; name < namesEnd; name += std::strlen(name) + 1)
+        hasAcl = hasAcl || std::strcmp(name, kAccessAcl) == 0;
+
+    // Owner and group first: a change of owner clears the set-user/group-ID
+    // bits. Root gives the copy both; a user, who cannot give a file away,
+    // the source's group wherever the user is in it.
     static const uid_t self = ::geteuid();
-    bool ownerKept = written.st_uid == source.st_uid && written.st_gid == source.st_gid;
-    if (!ownerKept && (self == 0 || source.st_uid == self)) {
-        ownerKept =
-            ::fchown(out, self == 0 ? source.st_uid : static_cast<uid_t>(-1), source.st_gid) == 0;
-        // Not the owner's group, then at least the group, where the user is in it;
-        // otherwise the copy keeps the run's own group.
-        if (!ownerKept && self != 0 && ::fchown(out, static_cast<uid_t>(-1), source.st_gid) != 0) {
+    bool ownerKept = written.st_uid == source.st_uid;
+    bool groupKept = written.st_gid == source.st_gid;
+    if (self == 0 && !(ownerKept && groupKept)) {
+        if (::fchown(out, source.st_uid, source.st_gid) == 0) {
+            ownerKept = groupKept = true;
+        } else if (!NotKeptHere(errno)) {
+            return errno;
+        }
+    } else if (self != 0 && !groupKept) {
+        if (::fchown(out, static_cast<uid_t>(-1), source.st_gid) == 0) {
+            groupKept = true;
+        } else if (!NotKeptHere(errno)) {
+            return errno;
         }
     }
 
-    // The mode, or the whole access control list where the source has one.
+    // The set-user/group-ID bits only go with the owner and group they were
+    // given for.
     const mode_t special = source.st_mode & (S_ISUID | S_ISGID | S_ISVTX);
-    const mode_t mode = (source.st_mode & 0777) | (ownerKept ? special : (special & S_ISVTX));
-    // An access control list beyond the mode is kept as this attribute.
-    if (::fgetxattr(in, "system.posix_acl_access", nullptr, 0) > 0) {
-        if (::perm_copy_fd(nullptr, in, nullptr, out, &kQuiet) != 0) {
-            if (const int error = NarrowToOwner(out, source); error != 0) return error;
-        } else if (special != 0) {
-            // The set-user/group-ID bits only go with the owner they were given for.
-            struct stat now;
-            if (::fstat(out, &now) == 0 &&
-                (now.st_mode & 07777) != ((now.st_mode & 0777) | (mode & 07000)))
-                ::fchmod(out, (now.st_mode & 0777) | (mode & 07000));
-        }
-    } else if (::fchmod(out, mode) != 0 && !NotKeptHere(errno)) {
-        return errno;
+    const mode_t keptSpecial = ownerKept && groupKept ? special : special & S_ISVTX;
+    acl_t acl = hasAcl ? ::acl_get_fd(in) : nullptr;
+    if (hasAcl && !acl) {
+        if (!NoneHeldHere(errno)) return errno;
+        hasAcl = false;
     }
+    if (acl) {
+        const int error = CopyAcl(out, acl, source, groupKept, keptSpecial);
+        ::acl_free(acl);
+        if (error != 0) return error;
+    } else {
+        // The new file may have inherited a list from its folder's default
+        // list, which the mode would only mask: the copy has the source's
+        // plain mode, and no such list.
+        if (::fremovexattr(out, kAccessAcl) != 0 && errno != ENODATA && !NoneHeldHere(errno))
+            return errno;
+        const mode_t permissions = groupKept ? source.st_mode & 0777 : WithoutGroup(source.st_mode);
+        if (::fchmod(out, permissions | keptSpecial) != 0 && !NotKeptHere(errno)) return errno;
+    }
+
     // Extended attributes as the system's attribute rules allow (the access
-    // control list went above); those the target cannot hold are not kept.
-    if (::flistxattr(in, nullptr, 0) > 0)
-        ::attr_copy_fd(nullptr, in, nullptr, out, nullptr, &kQuiet);
+    // control list went above).
+    for (const char* name = names; name < namesEnd; name += std::strlen(name) + 1) {
+        if (std::strcmp(name, kAccessAcl) == 0 || ::attr_copy_check_permissions(name, nullptr) == 0)
+            continue;
+        if (const int error = CopyAttribute(in, out, name); error != 0) return error;
+    }
 
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     if (::futimens(out, times) != 0 && !NotKeptHere(errno)) return errno;

@@ -53,12 +53,16 @@ class FileDescriptor {
 int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
              const CopyProgress& progress);
 
-// Gives out what the source keeps besides its data: owner and group where
-// the run may set them (as root, or as the file's owner), permission bits
-// with the access control list, set-user/group-ID bits only with the owner,
-// extended attributes, and the times. A file system that keeps none of these
-// (FAT answers ENOSYS or EPERM) does not fail the file: its data is complete.
-// Never gives the target wider access than the source has.
+// Gives out what the source keeps besides its data: the owner as root, the
+// group wherever the run may set it (as root, or as a member of it), the
+// permission bits or the access control list (never one inherited from the
+// output folder), set-user/group-ID bits only with the owner and group,
+// extended attributes as the system's attribute rules allow, and the times.
+// What the target's file system does not hold at all (FAT answers ENOSYS or
+// EPERM, others ENOTSUP) does not fail the file: its data is complete. Any
+// other attribute or list that cannot be kept returns its errno value.
+// Never gives the target wider access than the source has: a copy whose
+// group is not the source's gives that group nothing.
 // written is the target's fstat, taken before.
 int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written);
 

@@ -61,6 +61,25 @@ std::string MakeSource(const QString& kind, const std::string& path, uid_t user,
             return std::strerror(errno);
         return {};
     }
+    if (kind == "defaultAcl") {
+        return ::chmod(path.c_str(), 0640) == 0 ? std::string() : std::strerror(errno);
+    }
+    if (kind.startsWith("group")) {
+        // Another user's file of group (the source's group of the row), which
+        // the user reads as a member of that group, or through the mode's
+        // other bits or a named entry where the user is not.
+        if (::chown(path.c_str(), kOtherUser, group) != 0) return std::strerror(errno);
+        if (kind == "groupNotMemberAcl") {
+            const std::string acl =
+                "u::rw-,u:" + std::to_string(user) + ":r--,g::rw-,m::rw-,o::---";
+            if (!SetAcl(path, acl.c_str()))
+                return std::string("no ACL can be set here: ") + std::strerror(errno);
+            return {};
+        }
+        return ::chmod(path.c_str(), kind == "groupNotMember" ? 0664 : 0640) == 0
+                   ? std::string()
+                   : std::strerror(errno);
+    }
     if (kind == "acl") {
         // The owning group may only read, a named user may write: the mask
         // (which the mode's group bits show) is wider than the group entry.
@@ -112,6 +131,48 @@ std::map<std::string, std::string> Kept(const FileAttributes& a) {
             {"user attributes", AttributesText(a.userAttributes)}};
 }
 
+// An ext4 file system made in an image file for one test and mounted at a
+// folder (as root), unmounted again at the end. Its blocks are 4 KiB, none
+// kept for root: a value of a few KiB needs a block of its own beside the
+// inode, and a disk filled by root leaves it none.
+class Ext4Mount {
+  public:
+    Ext4Mount(const std::string& image, const std::string& mountPoint) : mountPoint_(mountPoint) {
+        fs::create_directories(mountPoint);
+        const QString mkfs = FindTool("mkfs.ext4");
+        if (mkfs.isEmpty() || FindTool("mount").isEmpty()) {
+            problem_ = "mkfs.ext4 is not installed (e2fsprogs)";
+            return;
+        }
+        QString output;
+        if (RunProgram(FindTool("truncate"), {"-s", "16M", Q(image)}, &output) != 0 ||
+            RunProgram(mkfs, {"-q", "-F", "-b", "4096", "-m", "0", Q(image)}, &output) != 0) {
+            problem_ = "mkfs.ext4 failed: " + output.trimmed().toStdString();
+            return;
+        }
+        if (RunProgram(FindTool("mount"), {"-o", "loop", Q(image), Q(mountPoint)}, &output) != 0) {
+            problem_ = "no loop device to mount the image: " + output.trimmed().toStdString();
+            return;
+        }
+        mounted_ = true;
+    }
+    Ext4Mount(const Ext4Mount&) = delete;
+    Ext4Mount& operator=(const Ext4Mount&) = delete;
+    ~Ext4Mount() {
+        if (mounted_ && RunProgram(FindTool("umount"), {Q(mountPoint_)}) != 0)
+            RunProgram(FindTool("umount"), {"-l", Q(mountPoint_)});
+    }
+
+    bool Mounted() const { return mounted_; }
+    const std::string& Problem() const { return problem_; }
+
+  private:
+    static QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+    std::string mountPoint_, problem_;
+    bool mounted_ = false;
+};
+
 }  // namespace
 
 class TransferAttributesTest : public QObject {
@@ -119,6 +180,8 @@ class TransferAttributesTest : public QObject {
   private slots:
     void keepsWhatTheToolsKeep_data();
     void keepsWhatTheToolsKeep();
+    void failsWhereAnAttributeCannotBeKept_data();
+    void failsWhereAnAttributeCannotBeKept();
 };
 
 void TransferAttributesTest::keepsWhatTheToolsKeep_data() {
@@ -137,21 +200,50 @@ void TransferAttributesTest::keepsWhatTheToolsKeep_data() {
     QTest::newRow("root's setuid, setgid file copied by a user: the bits go with the owner")
         << "setIdOfRoot" << false;
     QTest::newRow("a user's own setgid file copied by the user") << "setgidOfUser" << false;
+    // The output folder's default ACL names a user the source shuts out and
+    // takes the owning group's access; the copy keeps the source's access.
+    QTest::newRow("output folder with a default ACL, copy") << "defaultAcl" << false;
+    QTest::newRow("output folder with a default ACL, move across file systems")
+        << "defaultAcl" << true;
+    // Another user's file of group gs copied by a user into a setgid folder
+    // of group gf: the copy keeps gs where the user is in it, or else gives
+    // its group nothing.
+    QTest::newRow("another's file of a group the user is in, into a setgid folder")
+        << "groupOfOthers" << false;
+    QTest::newRow("another's file of the user's own shared group, into a setgid folder")
+        << "groupShared" << false;
+    QTest::newRow("another's file of a group the user is not in, into a setgid folder")
+        << "groupNotMember" << false;
+    QTest::newRow("another's file with an ACL, of a group the user is not in, into a setgid folder")
+        << "groupNotMemberAcl" << false;
 }
 
 void TransferAttributesTest::keepsWhatTheToolsKeep() {
     QFETCH(QString, kind);
     QFETCH(bool, move);
     if (kind == "owner" && !RunningAsRoot()) QSKIP("giving a file another owner needs root");
-    const bool asUser = kind.startsWith("setId") || kind.startsWith("setgid");
+    const bool ofGroups = kind.startsWith("group");
+    const bool asUser = kind.startsWith("setId") || kind.startsWith("setgid") || ofGroups;
+    // The source's group and the output folder's, made before the user and
+    // so removed after it.
+    std::unique_ptr<ThrowawayGroup> sourceGroup, folderGroup;
     std::unique_ptr<ThrowawayUser> user;
     if (asUser) {
         if (!RunningAsRoot()) QSKIP("making a user of its own needs root");
-        user = std::make_unique<ThrowawayUser>();
+        if (ofGroups) {
+            sourceGroup = std::make_unique<ThrowawayGroup>();
+            folderGroup = std::make_unique<ThrowawayGroup>();
+            if (!sourceGroup->Made()) QSKIP(sourceGroup->Problem().c_str());
+            if (!folderGroup->Made()) QSKIP(folderGroup->Problem().c_str());
+        }
+        user = std::make_unique<ThrowawayUser>(
+            kind == "groupShared" ? sourceGroup->Name() : std::string(),
+            kind == "groupOfOthers" ? std::vector{sourceGroup->Name()}
+                                    : std::vector<std::string>());
         if (!user->Made()) QSKIP(user->Problem().c_str());
     }
     const uid_t userId = user ? user->Uid() : 0;
-    const gid_t groupId = user ? user->Gid() : 0;
+    const gid_t groupId = sourceGroup ? sourceGroup->Gid() : user ? user->Gid() : 0;
 
     // Copy within one file system; Move from it to /dev/shm. The tool's
     // source and target are siblings of the run's.
@@ -173,8 +265,18 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
     if (asUser) {
         fs::permissions(here, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
-        for (const fs::path& folder : {out, toolOut})
-            QVERIFY(::chown(folder.c_str(), userId, groupId) == 0);
+        for (const fs::path& folder : {out, toolOut}) {
+            QVERIFY(::chown(folder.c_str(), userId, ofGroups ? folderGroup->Gid() : groupId) == 0);
+            if (ofGroups) QVERIFY(::chmod(folder.c_str(), 02770) == 0);
+        }
+    }
+    if (kind == "defaultAcl") {
+        for (const fs::path& folder : {out, toolOut}) {
+            if (!SetAcl(folder.string(), "u::rwx,u:65534:rwx,g::---,m::rwx,o::---",
+                        ACL_TYPE_DEFAULT))
+                QSKIP((std::string("no default ACL can be set here: ") + std::strerror(errno))
+                          .c_str());
+        }
     }
 
     const std::string problem = MakeSource(kind, (in / "f").string(), userId, groupId);
@@ -226,7 +328,7 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
 
     // Whatever else may be lost, no one may do more with the target than
     // with the source.
-    const std::string widened = WidenedAccess(sourceAccess, target);
+    const std::string widened = WidenedAccess(sourceAccess, target, source.st.st_gid);
     QVERIFY2(widened.empty(), (widened + "source's ACL " + source.acl).c_str());
     // Set-ID bits are kept only with the owner and group they were set for.
     if ((ours.st.st_mode & (S_ISUID | S_ISGID)) &&
@@ -237,10 +339,19 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
                std::to_string(source.st.st_gid))
                   .c_str());
     }
+    // A copy of another group gives that group nothing: the mode's group bits
+    // (or the ACL's owning group entry) are cleared, which the tool may not do.
+    const bool groupLost = ours.st.st_gid != source.st.st_gid;
+    if (groupLost && EffectiveAccess(target)["group"] != 0) {
+        QFAIL(("the copy's group " + std::to_string(ours.st.st_gid) + " may still use it: ACL " +
+               ours.acl)
+                  .c_str());
+    }
     // Whatever the tool kept, the run kept.
     std::ostringstream lost;
     const auto fromSource = Kept(source), fromTool = Kept(byTool), fromRun = Kept(ours);
     for (const auto& [name, value] : fromSource) {
+        if (groupLost && (name == "mode" || name == "ACL")) continue;
         const bool wanted = fromTool.at(name) == value ||
                             // Beyond cp -p: the user attributes, where the file system holds them.
                             (name == "user attributes" && !move && HoldsUserAttributes(out));
@@ -255,6 +366,81 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
              << " " << byTool.st.st_blocks << ", source " << source.st.st_blocks << "\n";
     }
     QVERIFY2(lost.str().empty(), lost.str().c_str());
+}
+
+void TransferAttributesTest::failsWhereAnAttributeCannotBeKept_data() {
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("largeAcl");
+    QTest::newRow("large attribute, copy onto a full disk") << false << false;
+    QTest::newRow("large attribute, move across file systems onto a full disk") << true << false;
+    QTest::newRow("ACL of many entries, copy onto a full disk") << false << true;
+    QTest::newRow("ACL of many entries, move across file systems onto a full disk") << true << true;
+}
+
+// A copy that cannot hold all of its source's attributes fails, and a Move
+// keeps its source: here a disk with room for the data but not for a large
+// attribute, which the small one beside it would hide, or for an access
+// control list of many entries, which the copy would otherwise lose for
+// the owner's bits alone.
+void TransferAttributesTest::failsWhereAnAttributeCannotBeKept() {
+    QFETCH(bool, move);
+    QFETCH(bool, largeAcl);
+    if (!RunningAsRoot()) QSKIP("mounting a file system needs root");
+    TemporaryFolder disk;
+    QVERIFY(disk.isValid());
+    const fs::path here = disk.path().toStdString();
+    const Ext4Mount full((here / "full.img").string(), (here / "full").string());
+    if (!full.Mounted()) QSKIP(full.Problem().c_str());
+    const fs::path in = here / "in", out = here / "full" / "out";
+    fs::create_directories(in);
+    fs::create_directories(out);
+
+    const std::string data = Pattern(1000, 't'), tags(3000, 'g');
+    WriteFile(in / "f", data);
+    if (largeAcl) {
+        std::string acl = "u::rw-,g::r--,o::---,m::r--";
+        for (int user = 0; user < 60; ++user) acl += ",u:" + std::to_string(20000 + user) + ":r--";
+        if (!SetAcl((in / "f").string(), acl.c_str())) QSKIP("the temporary folder holds no ACLs");
+    } else if (::setxattr((in / "f").c_str(), "user.small", "1", 1, 0) != 0 ||
+               ::setxattr((in / "f").c_str(), "user.tags", tags.data(), tags.size(), 0) != 0)
+        QSKIP("the temporary folder holds no user attributes");
+
+    // All but one block taken: the copy's data fits, its large attribute not.
+    const int filler =
+        ::open((here / "full" / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(filler >= 0);
+    const auto room = fs::space(out).available;
+    QVERIFY(room > 2 * 4096);
+    QCOMPARE(::fallocate(filler, 0, 0, off_t(room - 4096)), 0);
+    ::close(filler);
+    QCOMPARE(fs::space(out).available, std::uintmax_t(4096));
+
+    PlainLists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    lists.inputs = {"f"};
+    lists.newNames = {"f.new"};
+    RecordingSink sink;
+    sink.lists = &lists;
+    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
+                                                                        {"out", out.string()}};
+    const Snapshot before = TakeJoinedSnapshot(roots);
+    bool running = false;
+    RunTransfer(in.string(), out.string(), lists, sink, running);
+    const Snapshot after = TakeJoinedSnapshot(roots);
+
+    QCOMPARE(sink.files.size(), std::size_t(1));
+    const FileOutcome& outcome = sink.files[0].outcome;
+    QVERIFY2(!outcome.done, ("reported done; the copy's attributes: " +
+                             AttributesText(UserAttributes((out / "f.new").string())) + ", ACL " +
+                             AclText((out / "f.new").string()))
+                                .c_str());
+    QCOMPARE(int(outcome.failure), int(FileFailure::System));
+    QCOMPARE(outcome.error, ENOSPC);
+    QVERIFY(!fs::exists(out / "f.new"));
+    QVERIFY(ReadFile(in / "f") == data);
+    QCOMPARE(UserAttributes((in / "f").string()).size(), std::size_t(largeAcl ? 0 : 2));
+    const std::string promise = CheckRun(before, after, sink.files, "in", "out");
+    QVERIFY2(promise.empty(), promise.c_str());
 }
 
 QTEST_APPLESS_MAIN(TransferAttributesTest)

@@ -2,6 +2,7 @@
 // Runs of the transfer_child program (tests/fileops/transfer_child.cpp), and
 // a user of its own to run it as.
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -42,21 +43,78 @@ inline QString FindTool(const QString& tool) {
     return path;
 }
 
-// A user made for one test (as root) and removed after it: no home folder,
-// no groups besides its own.
+inline std::string ThrowawayName() {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%04x", unsigned(std::random_device{}() & 0xffff));
+    return std::string("kestrin-test-") + suffix;
+}
+
+// A group made for one test (as root) and removed after it. Remove the users
+// whose own group it is first.
+class ThrowawayGroup {
+  public:
+    ThrowawayGroup() {
+        if (FindTool("groupadd").isEmpty() || FindTool("groupdel").isEmpty()) {
+            problem_ = "groupadd or groupdel is not installed";
+            return;
+        }
+        const std::string name = ThrowawayName();
+        QProcess add;
+        add.start(FindTool("groupadd"), {QString::fromStdString(name)});
+        add.waitForFinished();
+        if (add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0) {
+            problem_ = "groupadd failed: " + add.readAllStandardError().trimmed().toStdString();
+            return;
+        }
+        name_ = name;
+        if (const group* entry = ::getgrnam(name.c_str())) {
+            gid_ = entry->gr_gid;
+        } else {
+            problem_ = "the new group is not known";
+        }
+    }
+    ThrowawayGroup(const ThrowawayGroup&) = delete;
+    ThrowawayGroup& operator=(const ThrowawayGroup&) = delete;
+    ~ThrowawayGroup() {
+        if (name_.empty()) return;
+        QProcess remove;
+        remove.start(FindTool("groupdel"), {QString::fromStdString(name_)});
+        remove.waitForFinished();
+    }
+
+    bool Made() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+    const std::string& Name() const { return name_; }
+    gid_t Gid() const { return gid_; }
+
+  private:
+    std::string name_, problem_;
+    gid_t gid_ = 0;
+};
+
+// A user made for one test (as root) and removed after it, without a home
+// folder. Its own group is a new one of its name, or primaryGroup; it is a
+// member of the groups named in memberOf besides.
 class ThrowawayUser {
   public:
-    ThrowawayUser() {
+    explicit ThrowawayUser(const std::string& primaryGroup = {},
+                           const std::vector<std::string>& memberOf = {})
+        : member_(!memberOf.empty()) {
         if (FindTool("useradd").isEmpty() || FindTool("userdel").isEmpty()) {
             problem_ = "useradd or userdel is not installed";
             return;
         }
-        char suffix[8];
-        std::snprintf(suffix, sizeof suffix, "%04x", unsigned(std::random_device{}() & 0xffff));
-        const std::string name = std::string("kestrin-test-") + suffix;
+        const std::string name = ThrowawayName();
+        QStringList arguments = {"-M", "-s", "/usr/sbin/nologin"};
+        if (!primaryGroup.empty()) arguments << "-g" << QString::fromStdString(primaryGroup);
+        if (member_) {
+            QStringList groups;
+            for (const std::string& group : memberOf) groups << QString::fromStdString(group);
+            arguments << "-G" << groups.join(',');
+        }
+        arguments << QString::fromStdString(name);
         QProcess add;
-        add.start(FindTool("useradd"),
-                  {"-M", "-s", "/usr/sbin/nologin", QString::fromStdString(name)});
+        add.start(FindTool("useradd"), arguments);
         add.waitForFinished();
         if (add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0) {
             problem_ = "useradd failed: " + add.readAllStandardError().trimmed().toStdString();
@@ -84,13 +142,15 @@ class ThrowawayUser {
     uid_t Uid() const { return uid_; }
     gid_t Gid() const { return gid_; }
 
-    // The program and arguments that run command as this user.
+    // The program and arguments that run command as this user, in its own
+    // group and the groups it was made a member of.
     bool Wrap(QString& program, QStringList& arguments) const {
         if (const QString setpriv = FindTool("setpriv"); !setpriv.isEmpty()) {
             arguments.prepend(program);
-            arguments = QStringList{"--reuid=" + QString::number(uid_),
-                                    "--regid=" + QString::number(gid_), "--clear-groups"} +
-                        arguments;
+            arguments =
+                QStringList{"--reuid=" + QString::number(uid_), "--regid=" + QString::number(gid_),
+                            member_ ? "--init-groups" : "--clear-groups"} +
+                arguments;
             program = setpriv;
             return true;
         }
@@ -126,6 +186,7 @@ class ThrowawayUser {
 
   private:
     std::string name_, problem_;
+    bool member_ = false;
     uid_t uid_ = 0;
     gid_t gid_ = 0;
 };

@@ -69,10 +69,11 @@ inline FileAttributes ReadAttributes(const std::string& path) {
 }
 
 // Sets an ACL given as text ("u::rw-,u:12345:rw-,g::r--,m::rw-,o::---").
-inline bool SetAcl(const std::string& path, const char* text) {
+// With type ACL_TYPE_DEFAULT, the default ACL of a folder.
+inline bool SetAcl(const std::string& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
     acl_t acl = ::acl_from_text(text);
     if (!acl) return false;
-    const bool set = ::acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+    const bool set = ::acl_set_file(path.c_str(), type, acl) == 0;
     ::acl_free(acl);
     return set;
 }
@@ -142,17 +143,31 @@ inline std::map<std::string, int> EffectiveAccess(const std::string& path) {
 
 // Who may do more with target than sourceAccess (the source's EffectiveAccess)
 // allowed: one line per class, or empty. A user or group the source does not
-// name falls back to "other" there.
+// name falls back to "other" there. Given the source's group (sourceGroup)
+// and where the target's differs, the target's owning group is held against
+// what the source gave that group, and the target's "other" also against the
+// source's owning group, whose members fall under it on the target.
 inline std::string WidenedAccess(const std::map<std::string, int>& sourceAccess,
-                                 const std::string& target) {
+                                 const std::string& target,
+                                 gid_t sourceGroup = static_cast<gid_t>(-1)) {
+    struct stat targetStat {};
+    const bool otherGroup = sourceGroup != static_cast<gid_t>(-1) &&
+                            ::stat(target.c_str(), &targetStat) == 0 &&
+                            targetStat.st_gid != sourceGroup;
+    const auto allowedTo = [&](const std::string& who) {
+        const auto it = sourceAccess.find(who);
+        const auto other = sourceAccess.find("other");
+        return it != sourceAccess.end()      ? it->second
+               : other != sourceAccess.end() ? other->second
+                                             : 0;
+    };
     std::ostringstream widened;
     for (const auto& [who, bits] : EffectiveAccess(target)) {
         if (who == "owner") continue;
-        const auto it = sourceAccess.find(who);
-        const auto other = sourceAccess.find("other");
-        const int allowed = it != sourceAccess.end()      ? it->second
-                            : other != sourceAccess.end() ? other->second
-                                                          : 0;
+        int allowed = allowedTo(who);
+        if (otherGroup && who == "group")
+            allowed = allowedTo("group:" + std::to_string(targetStat.st_gid));
+        if (otherGroup && who == "other") allowed &= allowedTo("group");
         const int more = bits & ~allowed;
         if (more) {
             widened << who << " may now " << ((more & 4) ? "r" : "") << ((more & 2) ? "w" : "")
