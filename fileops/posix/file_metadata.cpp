@@ -42,15 +42,17 @@ int NarrowToOwner(int out, const struct stat& source) {
     return errno;
 }
 
-// Permission bits for a copy whose group is not the source's: the group
-// gets nothing, and the source's group, whose members the copy counts among
-// the others, no more than it had.
+// Permission bits for a copy whose group is not the source's. Its new group
+// holds people the source counted among the others, and the others now
+// hold the source's group: each gets only what both had, so nobody gains
+// access the source did not give (a world-readable file stays readable).
 mode_t WithoutGroup(mode_t permissions) {
-    return (permissions & 0700) | (permissions & (permissions >> 3) & 07);
+    const mode_t both = permissions & (permissions >> 3) & 07;
+    return (permissions & 0700) | (both << 3) | both;
 }
 
-// The same for an access control list: its owning group entry gets nothing,
-// and the others no more than that entry had.
+// The same for an access control list: its owning group entry and the
+// others each keep only what both had.
 int NarrowGroup(acl_t acl) {
     acl_entry_t entry, group = nullptr, other = nullptr;
     for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(acl, which, &entry) == 1;
@@ -65,9 +67,11 @@ int NarrowGroup(acl_t acl) {
         ::acl_get_permset(other, &otherBits) != 0)
         return EINVAL;
     for (const acl_perm_t bit : {ACL_READ, ACL_WRITE, ACL_EXECUTE}) {
-        if (::acl_get_perm(groupBits, bit) != 1) ::acl_delete_perm(otherBits, bit);
+        if (::acl_get_perm(groupBits, bit) != 1 || ::acl_get_perm(otherBits, bit) != 1) {
+            ::acl_delete_perm(groupBits, bit);
+            ::acl_delete_perm(otherBits, bit);
+        }
     }
-    ::acl_clear_perms(groupBits);
     return ::acl_set_permset(group, groupBits) == 0 && ::acl_set_permset(other, otherBits) == 0
                ? 0
                : errno;

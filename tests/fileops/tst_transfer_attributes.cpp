@@ -207,7 +207,7 @@ void TransferAttributesTest::keepsWhatTheToolsKeep_data() {
         << "defaultAcl" << true;
     // Another user's file of group gs copied by a user into a setgid folder
     // of group gf: the copy keeps gs where the user is in it, or else gives
-    // its group nothing.
+    // its group only what the source gave everyone.
     QTest::newRow("another's file of a group the user is in, into a setgid folder")
         << "groupOfOthers" << false;
     QTest::newRow("another's file of the user's own shared group, into a setgid folder")
@@ -339,11 +339,13 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
                std::to_string(source.st.st_gid))
                   .c_str());
     }
-    // A copy of another group gives that group nothing: the mode's group bits
-    // (or the ACL's owning group entry) are cleared, which the tool may not do.
+    // A copy of another group gives that group no more than the source gave
+    // both its own group and everyone (the mode's group bits, or the ACL's
+    // owning group entry, narrowed), which the tool may not do.
     const bool groupLost = ours.st.st_gid != source.st.st_gid;
-    if (groupLost && EffectiveAccess(target)["group"] != 0) {
-        QFAIL(("the copy's group " + std::to_string(ours.st.st_gid) + " may still use it: ACL " +
+    const int givenToAll = sourceAccess.at("group") & sourceAccess.at("other");
+    if (groupLost && (EffectiveAccess(target)["group"] & ~givenToAll) != 0) {
+        QFAIL(("the copy's group " + std::to_string(ours.st.st_gid) + " may use it more: ACL " +
                ours.acl)
                   .c_str());
     }
