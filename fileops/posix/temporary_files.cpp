@@ -56,6 +56,23 @@ bool CanNameUnnamedFiles() {
     return can;
 }
 
+// Gives the unnamed file fd the name name in folder, never over anything
+// there: 0 or the errno value. Straight from the descriptor where the kernel
+// lets the process (a cheaper call); else through its name in /proc.
+int LinkUnnamed(int fd, int folder, const std::string& name) {
+    static std::atomic<bool> directRefused{false};
+    if (!directRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL) return errno;
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    // The kernel refused what /proc allowed: not asked again.
+    directRefused.store(true, std::memory_order_relaxed);
+    return 0;
+}
+
 bool AllOf(std::string_view text, bool (*is)(char)) {
     for (const char c : text) {
         if (!is(c)) return false;
@@ -138,13 +155,12 @@ int CreateNamedUnnamed(int folder, std::string& name) {
     const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return Fail(-1, ENOTSUP);
     if (const int error = LockNew(folder, fd)) return Fail(fd, error);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NextTemporaryName();
-        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return fd;
-        if (errno != EEXIST)
-            return Fail(fd, LinkUnsupported(errno) || errno == ENOENT ? ENOTSUP : errno);
+        const int error = LinkUnnamed(fd, folder, name);
+        if (error == 0) return fd;
+        if (error != EEXIST)
+            return Fail(fd, LinkUnsupported(error) || error == ENOENT ? ENOTSUP : error);
     }
     return Fail(fd, EEXIST);
 }
@@ -291,9 +307,7 @@ int UnpublishedFile::PublishNoReplace(const std::string& name) {
         published_ = error == 0;
         return error;
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_.Get());
-    if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
-        return errno;
+    if (const int error = LinkUnnamed(fd_.Get(), folder_, name); error != 0) return error;
     if (const int error = fd_.Close(); error != 0) {
         if (::unlinkat(folder_, name.c_str(), 0) != 0) leftoverError_ = errno;
         return error;

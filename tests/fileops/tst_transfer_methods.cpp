@@ -39,8 +39,11 @@ class TransferMethodsTest : public QObject {
 void TransferMethodsTest::fastMethodFailsForOnePairOnly_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<bool>("move");
-    QTest::newRow("copy_file_range refused by a seccomp filter, copy") << "seccomp" << false;
-    QTest::newRow("copy_file_range refused by a seccomp filter, move across file systems")
+    QTest::newRow("copy_file_range and naming from a descriptor refused by a seccomp filter, copy")
+        << "seccomp" << false;
+    QTest::newRow(
+        "copy_file_range and naming from a descriptor refused by a seccomp filter, move across "
+        "file systems")
         << "seccomp" << true;
     QTest::newRow("first input links to another file system, copy") << "linkAcross" << false;
     QTest::newRow("first input links to another file system, copy on XFS: the rest cloned")
@@ -107,9 +110,9 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
     const Snapshot before = TakeJoinedSnapshot(roots);
     std::vector<ReportedFile> files;
     if (setup == "seccomp") {
-#ifdef KESTRIN_REFUSE_COPY_RANGE
+#ifdef KESTRIN_REFUSE_FAST_CALLS
         QProcess child;
-        child.start(KESTRIN_REFUSE_COPY_RANGE,
+        child.start(KESTRIN_REFUSE_FAST_CALLS,
                     {KESTRIN_TRANSFER_CHILD, QString::fromStdString(in.string()),
                      QString::fromStdString(out.string()), move ? "move" : "copy", ".new"});
         QVERIFY(child.waitForFinished(60000));
