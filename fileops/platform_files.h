@@ -173,6 +173,14 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
                               const std::string& newName, const CopyProgress& progress,
                               std::vector<PendingMove>* batch = nullptr);
 
+// Moves name in folder to newName, which the folder's file system (one that
+// folds case) takes for the same name: the file is renamed to its new
+// spelling. Refused (EEXIST) when what is found under newName may be another
+// file: where identities are stable, one of another identity; elsewhere,
+// unless name is the only entry of the folder that folds like newName.
+OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string& name,
+                                    const std::string& newName, bool stableIdentity);
+
 // Makes the copies of a batch durable together (one flush of the output
 // file system), then removes each source that is still the file that was
 // copied; a changed source stays and its copy goes. One result per move, in

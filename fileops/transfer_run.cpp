@@ -56,6 +56,15 @@ class Run {
             return FileOutcome::Failed(FileFailure::UnusableNewName);
         if (traits_.restrictedNames && RefusedOnMemoryCards(newName))
             return FileOutcome::Failed(FileFailure::RefusedName);
+        // A name changed in case only, where case does not tell names
+        // apart: the file at the target may be the source itself.
+        if (mode == TransferMode::Move && sameFolder_ && traits_.foldsCase &&
+            newName != inputName &&
+            platform::FoldedName(newName) == platform::FoldedName(inputName)) {
+            return Outcome(
+                platform::MoveToOtherSpelling(output_, inputName, newName, traits_.stableIdentity),
+                newName, mode);
+        }
         if (mode == TransferMode::Move) {
             // Moves across file systems wait for one flush of the batch where
             // that flush reaches the storage; elsewhere each is flushed alone.

@@ -61,6 +61,8 @@ class TransferRunTest : public QObject {
     void singleFileFailures();
     void moves_data();
     void moves();
+    void movesChangingCaseOnACaseSensitiveFileSystem_data();
+    void movesChangingCaseOnACaseSensitiveFileSystem();
     void stopsOrSwitchesBetweenFiles_data();
     void stopsOrSwitchesBetweenFiles();
     void listShrinkingDuringTheRun();
@@ -278,6 +280,41 @@ void TransferRunTest::moves() {
     QCOMPARE(fs::read_symlink(out / "y"), fs::path("a"));
     QCOMPARE(EntryNames(f.in), Set({"b"}));
     QCOMPARE(EntryNames(out), Set({"x", "taken", "y"}));
+}
+
+// Where names differ in case, so do files: a move in place to the name in
+// another case is a rename like any other, and never replaces that file.
+void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem_data() {
+    QTest::addColumn<bool>("otherSpellingExists");
+    QTest::addColumn<QString>("reason");  // "ok" or a part of the reason
+    QTest::newRow("the new spelling is free") << false << "ok";
+    QTest::newRow("another file holds the new spelling") << true << "a file of that name exists";
+}
+
+void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
+    QFETCH(bool, otherSpellingExists);
+    QFETCH(QString, reason);
+    Folders f;
+    Lists lists = f.Inputs({{"IMG1.JPG", "photo"}});
+    if (otherSpellingExists) f.Add("img1.jpg", "another photo");
+    lists.mode = TransferMode::Move;
+    lists.newNames = {"img1.jpg"};
+    const Snapshot before = TakeSnapshot(f.base.Path());
+    RunResult r;
+    Run(f.in, f.in, lists, r);
+    const Snapshot after = TakeSnapshot(f.base.Path());
+
+    const FileOutcome& outcome = r.recorder.files.at(0).outcome;
+    if (reason == "ok") {
+        QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
+        QCOMPARE(EntryNames(f.in), Set({"img1.jpg"}));
+    } else {
+        QCOMPARE(OutcomeText(outcome), reason.toStdString());
+        QCOMPARE(ReadFile(f.in / "IMG1.JPG"), std::string("photo"));
+        QCOMPARE(ReadFile(f.in / "img1.jpg"), std::string("another photo"));
+    }
+    const std::string problems = CheckRun(before, after, r.recorder.files, "in", "in");
+    QVERIFY2(problems.empty(), problems.c_str());
 }
 
 void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
