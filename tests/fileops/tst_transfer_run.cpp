@@ -63,6 +63,8 @@ class TransferRunTest : public QObject {
     void moves();
     void movesChangingCaseOnACaseSensitiveFileSystem_data();
     void movesChangingCaseOnACaseSensitiveFileSystem();
+    void moveFinishesTheCopyOfAnEarlierRun_data();
+    void moveFinishesTheCopyOfAnEarlierRun();
     void stopsOrSwitchesBetweenFiles_data();
     void stopsOrSwitchesBetweenFiles();
     void listShrinkingDuringTheRun();
@@ -314,6 +316,84 @@ void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
         QCOMPARE(ReadFile(f.in / "img1.jpg"), std::string("another photo"));
     }
     const std::string problems = CheckRun(before, after, r.recorder.files, "in", "in");
+    QVERIFY2(problems.empty(), problems.c_str());
+}
+
+// A run killed across file systems can leave a source and its complete copy
+// both: the next run finishes that move. Only a twin of the source counts as
+// such a copy; anything else at the target stays and the source with it.
+void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");  // "ok" or a part of the reason
+    QTest::newRow("the same bytes and time") << "twin"
+                                             << "ok";
+    QTest::newRow("one byte other") << "otherByte"
+                                    << "a file of that name exists";
+    QTest::newRow("another modification time") << "otherTime"
+                                               << "a file of that name exists";
+    QTest::newRow("one byte shorter") << "shorter"
+                                      << "a file of that name exists";
+    QTest::newRow("a link to a twin") << "linkToTwin"
+                                      << "a file of that name exists";
+    QTest::newRow("a moved link and one with its text") << "sameLink"
+                                                        << "ok";
+    QTest::newRow("a moved link and one with other text") << "otherLink"
+                                                          << "a file of that name exists";
+}
+
+void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    TemporaryFolder memory("/dev/shm");
+    TemporaryFolder disk;
+    if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
+        QSKIP("no second file system at /dev/shm");
+    const fs::path in = fs::path(memory.Path()) / "in";
+    const fs::path out = fs::path(disk.Path()) / "out";
+    fs::create_directory(in);
+    fs::create_directory(out);
+    const std::string data(50000, 'p');
+    const auto mtime = fs::file_time_type(std::chrono::seconds(1400000000));
+    const auto put = [&](const fs::path& path, const std::string& content,
+                         fs::file_time_type time) {
+        WriteFile(path, content);
+        fs::last_write_time(path, time);
+    };
+    const bool link = target.endsWith("Link");
+    if (link) {
+        fs::create_symlink("photo.jpg", in / "p");
+    } else {
+        put(in / "p", data, mtime);
+    }
+    if (target == "twin") put(out / "p", data, mtime);
+    if (target == "otherByte") put(out / "p", data.substr(1) + "q", mtime);
+    if (target == "otherTime") put(out / "p", data, mtime + std::chrono::seconds(1));
+    if (target == "shorter") put(out / "p", data.substr(1), mtime);
+    if (target == "linkToTwin") {
+        put(out / "twin", data, mtime);
+        fs::create_symlink("twin", out / "p");
+    }
+    if (target == "sameLink") fs::create_symlink("photo.jpg", out / "p");
+    if (target == "otherLink") fs::create_symlink("other.jpg", out / "p");
+    Lists lists;
+    lists.mode = TransferMode::Move;
+    lists.inputs = {"p"};
+    lists.newNames = {"p"};
+    const auto snapshot = [&] { return TakeJoinedSnapshot({{"in", in}, {"out", out}}); };
+    const Snapshot before = snapshot();
+    RunResult r;
+    Run(in, out, lists, r);
+    const Snapshot after = snapshot();
+
+    const FileOutcome& outcome = r.recorder.files.at(0).outcome;
+    if (reason == "ok") {
+        QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
+        QVERIFY(!fs::exists(fs::symlink_status(in / "p")));
+    } else {
+        QCOMPARE(OutcomeText(outcome), reason.toStdString());
+    }
+    // A finished move is a move: the source once, at the target.
+    const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
     QVERIFY2(problems.empty(), problems.c_str());
 }
 
