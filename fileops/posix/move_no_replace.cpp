@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/posix_support.h"
@@ -173,13 +174,55 @@ std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const s
     return posix::Succeeded(posix::IdentityOf(target));
 }
 
+// Another name of a source whose copy this run published already: a new
+// link to that copy, where the output file system makes links. Nothing when
+// it cannot (the file is copied instead).
+std::optional<OperationResult> LinkToCopy(const HeldFolder& from, const std::string& name,
+                                          const HeldFolder& to, const std::string& newName,
+                                          const struct stat& sourceStat,
+                                          std::vector<PendingMove>* batch,
+                                          const PublishedCopy& copy) {
+    // Still the file that was copied, and its copy still where it was put.
+    struct stat published, made;
+    if (copy.size != sourceStat.st_size || copy.modifiedNs != Nanoseconds(sourceStat.st_mtim) ||
+        ::fstatat(to.Handle(), copy.newName.c_str(), &published, AT_SYMLINK_NOFOLLOW) != 0 ||
+        posix::IdentityOf(published) != copy.written || !S_ISREG(published.st_mode)) {
+        return std::nullopt;
+    }
+    if (::linkat(to.Handle(), copy.newName.c_str(), to.Handle(), newName.c_str(), 0) != 0) {
+        if (errno == EEXIST) return Failed(EEXIST, FileStep::Publish);
+        return std::nullopt;
+    }
+    if (::fstatat(to.Handle(), newName.c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) made = published;
+    if (batch) return Pending(*batch, name, newName, sourceStat, made);
+    if (const int error = FlushFolder(to); error != 0)
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
+    struct stat now;
+    if (::fstatat(from.Handle(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !posix::SameUnchanged(now, sourceStat)) {
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
+    }
+    return RemoveSource(from, name, to, newName, made);
+}
+
 OperationResult CopyAcross(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                            const std::string& newName, const struct stat& sourceStat,
-                           const CopyProgress& progress, std::vector<PendingMove>* batch) {
+                           const CopyProgress& progress, std::vector<PendingMove>* batch,
+                           PublishedCopies* copies) {
     if (S_ISREG(sourceStat.st_mode) || S_ISLNK(sourceStat.st_mode)) {
         if (auto finished = FinishEarlierCopy(from, name, to, newName, sourceStat))
             return *finished;
     }
+    // A file of several names: each name that moves is a link to one copy,
+    // also the last, whose other names have left the input folder already.
+    if (copies && S_ISREG(sourceStat.st_mode)) {
+        if (const auto found = copies->find(posix::IdentityOf(sourceStat));
+            found != copies->end()) {
+            if (auto done = LinkToCopy(from, name, to, newName, sourceStat, batch, found->second))
+                return *done;
+        }
+    }
+    const bool linked = copies && S_ISREG(sourceStat.st_mode) && sourceStat.st_nlink > 1;
     if (S_ISLNK(sourceStat.st_mode))
         return CopyLinkAcross(from, name, to, newName, sourceStat, batch);
     if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
@@ -206,6 +249,11 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
         OperationResult failure = Failed(error, FileStep::Publish);
         failure.leftoverError = out.LeftoverError();
         return failure;
+    }
+    if (linked) {
+        (*copies)[posix::IdentityOf(opened)] = {newName, posix::IdentityOf(written),
+                                                static_cast<std::int64_t>(opened.st_size),
+                                                Nanoseconds(opened.st_mtim)};
     }
     if (batch) return Pending(*batch, name, newName, opened, written);
     if ((error = FlushFolder(to)) != 0)
@@ -299,7 +347,7 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
 
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, const CopyProgress& progress,
-                              std::vector<PendingMove>* batch) {
+                              std::vector<PendingMove>* batch, PublishedCopies* copies) {
     struct stat sourceStat;
     if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno, FileStep::ReadSource);
@@ -315,7 +363,8 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
 
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
     if (error == 0) return posix::Succeeded(posix::IdentityOf(sourceStat));
-    if (error == EXDEV) return CopyAcross(from, name, to, newName, sourceStat, progress, batch);
+    if (error == EXDEV)
+        return CopyAcross(from, name, to, newName, sourceStat, progress, batch, copies);
     return Failed(error, FileStep::Publish);
 }
 
@@ -330,14 +379,31 @@ std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolde
     const auto failed = [&](const PendingMove& move, OperationResult failure) {
         results.push_back(posix::RemoveFailedCopy(to.Handle(), move.newName, failure));
     };
-    for (const PendingMove& move : batch) {
+    const auto unchanged = [&](const PendingMove& move) {
         struct stat now;
+        return ::fstatat(from.Handle(), move.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               posix::IdentityOf(now) == move.source && now.st_size == move.size &&
+               Nanoseconds(now.st_mtim) == move.modifiedNs &&
+               Nanoseconds(now.st_ctim) == move.changedNs;
+    };
+    // Removing one name of a file changes the file for its other names: the
+    // names of one file in the batch are all checked before the first goes.
+    std::unordered_map<FileIdentity, std::size_t, FileIdentityHash> names;
+    for (const PendingMove& move : batch) ++names[move.source];
+    std::vector<char> checked(batch.size(), 0), same(batch.size(), 0);
+    for (std::size_t k = 0; k < batch.size(); ++k) {
+        const PendingMove& move = batch[k];
+        if (!checked[k]) {
+            const std::size_t end = names[move.source] > 1 ? batch.size() : k + 1;
+            for (std::size_t j = k; j < end; ++j) {
+                if (batch[j].source != move.source) continue;
+                checked[j] = 1;
+                same[j] = unchanged(batch[j]);
+            }
+        }
         if (synced != 0) {
             failed(move, Failed(synced, FileStep::Flush));
-        } else if (::fstatat(from.Handle(), move.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-                   posix::IdentityOf(now) != move.source || now.st_size != move.size ||
-                   Nanoseconds(now.st_mtim) != move.modifiedNs ||
-                   Nanoseconds(now.st_ctim) != move.changedNs) {
+        } else if (!same[k]) {
             failed(move, Failed(Refusal::Changed));
         } else if (::unlinkat(from.Handle(), move.name.c_str(), 0) != 0) {
             failed(move, Failed(errno, FileStep::RemoveSource));

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "fileops/platform_files.h"
 #include "fileops/transfer_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/outcome_text.h"
@@ -65,6 +66,8 @@ class TransferRunTest : public QObject {
     void movesChangingCaseOnACaseSensitiveFileSystem();
     void moveFinishesTheCopyOfAnEarlierRun_data();
     void moveFinishesTheCopyOfAnEarlierRun();
+    void movesKeepHardLinksAcrossFileSystems_data();
+    void movesKeepHardLinksAcrossFileSystems();
     void stopsOrSwitchesBetweenFiles_data();
     void stopsOrSwitchesBetweenFiles();
     void listShrinkingDuringTheRun();
@@ -395,6 +398,90 @@ void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
     // A finished move is a move: the source once, at the target.
     const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
     QVERIFY2(problems.empty(), problems.c_str());
+}
+
+// "a" and "b" are two links to one file, "c" a file of its own, moved from
+// one file system to another: the links are links again there, and every
+// source goes. A copy copies each link as a file of its own. Where a flush
+// of the whole file system does not reach the storage, each file is moved
+// and flushed alone ("one by one": the platform's move without a batch).
+void TransferRunTest::movesKeepHardLinksAcrossFileSystems_data() {
+    QTest::addColumn<bool>("oneByOne");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("newNames");
+    QTest::addColumn<QStringList>("linked");  // new names that must be one file
+    for (const bool oneByOne : {false, true}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(
+                       (std::string(oneByOne ? "one by one, " : "in a batch, ") + name).c_str())
+                   << oneByOne;
+        };
+        row("move, the links side by side") << true << QStringList{"a", "b", "c"}
+                                            << QStringList{"a", "b", "c"} << QStringList{"a", "b"};
+        row("move under new names, another file between the links")
+            << true << QStringList{"a", "c", "b"} << QStringList{"x1", "x2", "x3"}
+            << QStringList{"x1", "x3"};
+        row("move of one link alone")
+            << true << QStringList{"b", "c"} << QStringList{"b", "c"} << QStringList{};
+    }
+    QTest::newRow("copy") << false << false << QStringList{"a", "b", "c"}
+                          << QStringList{"a", "b", "c"} << QStringList{};
+}
+
+void TransferRunTest::movesKeepHardLinksAcrossFileSystems() {
+    QFETCH(bool, oneByOne);
+    QFETCH(bool, move);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, newNames);
+    QFETCH(QStringList, linked);
+    TemporaryFolder memory("/dev/shm");
+    TemporaryFolder disk;
+    if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
+        QSKIP("no second file system at /dev/shm");
+    const fs::path in = fs::path(memory.Path()) / "in";
+    const fs::path out = fs::path(disk.Path()) / "out";
+    fs::create_directory(in);
+    fs::create_directory(out);
+    WriteFile(in / "a", std::string(70000, 'a'));
+    fs::create_hard_link(in / "a", in / "b");
+    WriteFile(in / "c", "C");
+    Lists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    for (const QString& name : inputs) lists.inputs.push_back(name.toStdString());
+    for (const QString& name : newNames) lists.newNames.push_back(name.toStdString());
+    const auto snapshot = [&] { return TakeJoinedSnapshot({{"in", in}, {"out", out}}); };
+    const Snapshot before = snapshot();
+    RunResult r;
+    if (oneByOne) {
+        int error = 0;
+        const platform::HeldFolder from = platform::OpenFolder(in.string() + "/", error);
+        const platform::HeldFolder to = platform::OpenFolder(out.string() + "/", error);
+        QVERIFY(from.IsOpen() && to.IsOpen());
+        platform::PublishedCopies copies;
+        for (std::size_t i = 0; i < lists.inputs.size(); ++i) {
+            const platform::OperationResult result = platform::MoveNoReplace(
+                from, lists.inputs[i], to, lists.newNames[i], {}, nullptr, &copies);
+            r.recorder.files.push_back(
+                {lists.inputs[i], lists.newNames[i], TransferMode::Move,
+                 result.ok ? FileOutcome::Done()
+                           : FileOutcome::Failed(FileFailure::System, result.error)});
+        }
+    } else {
+        Run(in, out, lists, r);
+    }
+    const Snapshot after = snapshot();
+
+    QCOMPARE(r.recorder.files.size(), lists.inputs.size());
+    for (const ReportedFile& file : r.recorder.files)
+        QVERIFY2(file.outcome.done, (file.inputName + ": " + OutcomeText(file.outcome)).c_str());
+    const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
+    QVERIFY2(problems.empty(), problems.c_str());
+    for (const std::string& name : lists.newNames) {
+        const bool isLinked = linked.contains(QString::fromStdString(name));
+        QCOMPARE(fs::hard_link_count(out / name), std::uintmax_t(isLinked ? 2 : 1));
+        if (isLinked) QVERIFY(fs::equivalent(out / name, out / linked[0].toStdString()));
+    }
 }
 
 void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
