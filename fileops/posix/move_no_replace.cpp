@@ -307,8 +307,13 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
     struct stat source, target;
     if (::fstatat(folder.Handle(), name.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno, FileStep::ReadSource);
-    if (S_ISDIR(source.st_mode)) return Failed(Refusal::IsFolder);
-    if (!S_ISREG(source.st_mode) && !S_ISLNK(source.st_mode)) return Failed(Refusal::NotPlainFile);
+    // As MoveNoReplace: what a link leads to decides whether it moves.
+    struct stat followed = source;
+    if (S_ISLNK(source.st_mode) && ::fstatat(folder.Handle(), name.c_str(), &followed, 0) != 0)
+        followed = source;
+    if (S_ISDIR(followed.st_mode)) return Failed(Refusal::IsFolder);
+    if (!S_ISREG(followed.st_mode) && !S_ISLNK(followed.st_mode))
+        return Failed(Refusal::NotPlainFile);
     if (::fstatat(folder.Handle(), newName.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0) {
         // Nothing under the new spelling after all: an ordinary move.
         if (errno != ENOENT) return Failed(errno, FileStep::Publish);
