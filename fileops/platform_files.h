@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/name_list.h"
@@ -35,6 +36,8 @@ struct EntryInfo {
     bool isLink = false;
     // A pipe, socket or device node, or a link to one.
     bool isSpecial = false;
+    // How many names the file has (hard links).
+    std::uint64_t linkCount = 1;
 };
 
 // Why an operation refused a file, where no errno value says it.
@@ -70,6 +73,17 @@ struct PendingMove {
     // The source as it was copied: a change since keeps it where it is.
     std::int64_t size = 0, modifiedNs = 0, changedNs = 0;
 };
+
+// A copy a run published for a source with more than one name (hard
+// links), by the source's identity: another of its names that the run moves
+// becomes another link to that copy.
+struct PublishedCopy {
+    std::string newName;
+    FileIdentity written;
+    // The source as it was copied.
+    std::int64_t size = 0, modifiedNs = 0;
+};
+using PublishedCopies = std::unordered_map<FileIdentity, PublishedCopy, FileIdentityHash>;
 
 // The names of the entries directly in folder (which ends in the separator)
 // that are not folders, in the order the file system gives them: plain files,
@@ -176,15 +190,31 @@ OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, c
 // the batch and returns pending: its source goes in FinishMoves.
 // Across file systems the data is copied to a new file, flushed and
 // published, and the source is removed only if it is still the file that was
-// copied; on failure the source stays and no partial target is left.
+// copied; on failure the source stays and no partial target is left. A
+// target that is already the source's twin (the same size, modification
+// time and bytes: the copy of an earlier move cut short before its source
+// went) is flushed and the move finished. With copies, a source of several
+// names is linked to the copy published for one of its names before, where
+// the output file system can, and the copy of its first name is noted there.
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, const CopyProgress& progress,
-                              std::vector<PendingMove>* batch = nullptr);
+                              std::vector<PendingMove>* batch = nullptr,
+                              PublishedCopies* copies = nullptr);
+
+// Moves name in folder to newName, which the folder's file system (one that
+// folds case) takes for the same name: the file is renamed to its new
+// spelling. Refused (EEXIST) when what is found under newName may be another
+// file: where identities are stable, one of another identity; elsewhere,
+// unless name is the only entry of the folder that folds like newName.
+OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string& name,
+                                    const std::string& newName, bool stableIdentity);
 
 // Makes the copies of a batch durable together (one flush of the output
 // file system), then removes each source that is still the file that was
-// copied; a changed source stays and its copy goes. One result per move, in
-// order; the batch is emptied.
+// copied, once all of them are checked (names of one file go together,
+// though removing one changes the file for the others); a changed source
+// stays and its copy goes. One result per move, in order; the batch is
+// emptied.
 std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
                                          std::vector<PendingMove>& batch);
 

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/file_name_parts.h"
@@ -56,12 +58,30 @@ class Run {
             return FileOutcome::Failed(FileFailure::UnusableNewName);
         if (traits_.restrictedNames && RefusedOnMemoryCards(newName))
             return FileOutcome::Failed(FileFailure::RefusedName);
+        // A name changed in case only, where case does not tell names
+        // apart: the file at the target may be the source itself.
+        if (mode == TransferMode::Move && sameFolder_ && traits_.foldsCase &&
+            newName != inputName &&
+            platform::FoldedName(newName) == platform::FoldedName(inputName)) {
+            return Outcome(
+                platform::MoveToOtherSpelling(output_, inputName, newName, traits_.stableIdentity),
+                newName, mode);
+        }
         if (mode == TransferMode::Move) {
+            if (!namesToCome_.empty()) {
+                if (const auto entry = platform::InspectEntry(input_, inputName)) {
+                    if (const auto it = namesToCome_.find(entry->identity);
+                        it != namesToCome_.end() && --it->second == 0) {
+                        namesToCome_.erase(it);
+                    }
+                }
+            }
             // Moves across file systems wait for one flush of the batch where
             // that flush reaches the storage; elsewhere each is flushed alone.
-            return Outcome(platform::MoveNoReplace(input_, inputName, output_, newName, progress,
-                                                   traits_.flushReachesStorage ? &batch_ : nullptr),
-                           newName, mode);
+            return Outcome(
+                platform::MoveNoReplace(input_, inputName, output_, newName, progress,
+                                        traits_.flushReachesStorage ? &batch_ : nullptr, &copies_),
+                newName, mode);
         }
         bool replacing = false;
         if (const FileFailure refused = CopyRefusal(inputName, newName, replacing);
@@ -71,6 +91,16 @@ class Run {
         return Outcome(
             platform::CopyReplacing(input_, inputName, output_, newName, replacing, progress),
             newName, mode);
+    }
+
+    // Whether the batch holds a file with more names in the list, still to
+    // be moved: its names go together, once all of them are published.
+    bool NamesToCome() const {
+        if (namesToCome_.empty()) return false;
+        for (const platform::PendingMove& move : batch_) {
+            if (namesToCome_.contains(move.source)) return true;
+        }
+        return false;
     }
 
     // Makes the batch durable and removes its sources: one outcome each, in order.
@@ -140,11 +170,13 @@ class Run {
             const auto entry = platform::InspectEntry(input_, name);
             if (!entry) continue;
             inputs_.insert(entry->identity);
+            if (entry->linkCount > 1 && !entry->isFolder) ++namesToCome_[entry->identity];
             if (entry->isLink) {
                 if (const auto followed = platform::FollowedIdentity(input_, name))
                     inputs_.insert(*followed);
             }
         }
+        std::erase_if(namesToCome_, [](const auto& names) { return names.second < 2; });
     }
 
     // Why Copy must not write newName, or None; replacing tells whether an
@@ -180,6 +212,11 @@ class Run {
     std::unordered_set<std::string> inputNames_;    // NameKey, when names must tell
     std::unordered_set<std::string> writtenNames_;  // NameKey, when names must tell
     std::vector<platform::PendingMove> batch_;
+    // Files of several names: how many of their names in the list are still
+    // to be moved, and the copies published for them.
+    std::unordered_map<platform::FileIdentity, std::int64_t, platform::FileIdentityHash>
+        namesToCome_;
+    platform::PublishedCopies copies_;
 };
 
 }  // namespace
@@ -191,13 +228,19 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
     // files, or this long after the first of them.
     constexpr std::size_t kBatchFiles = 256;
     constexpr auto kBatchTime = std::chrono::milliseconds(100);
+    // A batch waits for the further names of a file it holds (to remove them
+    // together) up to this many files.
+    constexpr std::size_t kBatchFilesAwaitingNames = 8 * kBatchFiles;
 
     Run run(inputFolder, outputFolder, lists);
     running = true;
     progress.RunStarted(lists.Mode());
+    // The files reported once the batch is finished: moves whose sources go
+    // then, and the files between them, decided already.
     struct Waiting {
         std::int64_t position;
         std::string inputName, newName;
+        std::optional<FileOutcome> decided;
     };
     std::vector<Waiting> waiting;
     Clock::time_point batchStart;
@@ -207,9 +250,12 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
         if (waiting.empty()) return true;
         const std::vector<FileOutcome> outcomes = run.FinishPending();
         bool goOn = true;
+        std::size_t next = 0;
         for (std::size_t k = 0; k < waiting.size(); ++k) {
+            const FileOutcome& outcome =
+                waiting[k].decided ? *waiting[k].decided : outcomes.at(next++);
             progress.FileDone(waiting[k].inputName, waiting[k].newName, waiting[k].position + 1,
-                              lists.InputCount(), outcomes[k]);
+                              lists.InputCount(), outcome);
             progress.PumpEvents();
             goOn = goOn && running;
         }
@@ -237,16 +283,19 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
             finishBatch();
             break;
         }
-        if (outcome.pending) {
+        // Reports stay in the order of the list: a file decided while a
+        // batch waits is reported after the batch's earlier files.
+        if (outcome.pending || !waiting.empty()) {
             if (waiting.empty()) batchStart = Clock::now();
-            waiting.push_back({i, inputName, newName});
-            if (waiting.size() < kBatchFiles && Clock::now() - batchStart < kBatchTime && i < last)
-                continue;
+            waiting.push_back(
+                {i, inputName, newName, outcome.pending ? std::nullopt : std::optional(outcome)});
+            const bool full =
+                waiting.size() >= kBatchFiles || Clock::now() - batchStart >= kBatchTime;
+            const bool awaiting = run.NamesToCome() && waiting.size() < kBatchFilesAwaitingNames;
+            if (i < last && (!full || awaiting)) continue;
             if (!finishBatch()) break;
             continue;
         }
-        // Reports stay in the order of the list.
-        if (!finishBatch()) break;
         progress.FileDone(inputName, newName, i + 1, lists.InputCount(), outcome);
         progress.PumpEvents();
         if (!running) break;

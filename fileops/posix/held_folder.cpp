@@ -31,7 +31,8 @@ std::optional<EntryInfo> EntryFrom(int folder, const std::string& name, const st
     if (S_ISLNK(st.st_mode) && ::fstatat(folder, name.c_str(), &followed, 0) != 0) followed = st;
     const bool special =
         !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode) && !S_ISLNK(followed.st_mode);
-    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode), special};
+    return EntryInfo{posix::IdentityOf(st), S_ISDIR(st.st_mode), S_ISLNK(st.st_mode), special,
+                     static_cast<std::uint64_t>(st.st_nlink)};
 }
 
 std::string UpperAscii(std::string text) {

@@ -74,6 +74,20 @@ void TransferCardsTest::runOntoCard_data() {
             << "attributes" << false << false << okAll;
         row("files with an ACL, a user attribute and another owner, move onto the card")
             << "attributes" << false << true << okAll;
+        // Names lower-cased in place: the name the card finds at the target
+        // is the file itself, under its other spelling.
+        row("names changed in case only, move in place")
+            << "caseOnly" << true << true << QStringList{"ok", "ok"};
+        row("names changed in case only, copy in place")
+            << "caseOnly" << true << false << QStringList{"input files", "ok"};
+        // exFAT folds letters by the table on the card, which knows nothing
+        // of the Georgian capitals: U+1C90 and U+10D0 are two files there,
+        // though the program folds one to the other. FAT cards through FUSE
+        // take no such names at all.
+        if (exfat) {
+            row("a name changed in case only onto another file, move in place")
+                << "caseTaken" << true << true << QStringList{"exists", "ok"};
+        }
     }
 }
 
@@ -119,6 +133,13 @@ void TransferCardsTest::runOntoCard() {
     } else if (scenario == "caseTwins") {
         add("readme.txt", "first", "readme.txt");
         add("README.TXT", "second", "README.TXT");
+    } else if (scenario == "caseOnly") {
+        add("IMG1.JPG", "photo one", "img1.jpg");
+        add("IMG_0412.JPG", "photo two", "holiday_001.jpg");
+    } else if (scenario == "caseTaken") {
+        WriteFile(in / "\xe1\x83\x90.jpg", "the other file");
+        add("\xe1\xb2\x90.jpg", "photo one", "\xe1\x83\x90.jpg");
+        add("IMG2.JPG", "photo two", "img2.jpg");
     } else if (scenario == "forbidden") {
         add("a", "a", "10:30.txt");
         add("b", "b", "why?.txt");
@@ -169,6 +190,14 @@ void TransferCardsTest::runOntoCard() {
     }
     QVERIFY2(wrong.empty(), wrong.c_str());
     if (scenario == "photos") QCOMPARE(ReadFile(card / "img2.jpg"), std::string("photo two"));
+    if (scenario == "caseOnly" && move) {
+        QCOMPARE(EntryNames(card), (std::set<std::string>{"holiday_001.jpg", "img1.jpg"}));
+    }
+    if (scenario == "caseTaken") {
+        QCOMPARE(EntryNames(card),
+                 (std::set<std::string>{"\xe1\x83\x90.jpg", "\xe1\xb2\x90.jpg", "img2.jpg"}));
+        QCOMPARE(ReadFile(card / "\xe1\x83\x90.jpg"), std::string("the other file"));
+    }
     if (scenario == "caseTwins") {
         QCOMPARE(EntryNames(card).size(), std::size_t(1));
         QCOMPARE(ReadFile(card / "readme.txt"), std::string("first"));

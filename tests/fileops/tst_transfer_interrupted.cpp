@@ -69,16 +69,25 @@ class TransferInterruptedTest : public QObject {
 
 void TransferInterruptedTest::killedRunLeavesNothingHalfDone_data() {
     QTest::addColumn<bool>("move");
-    QTest::newRow("copy replacing existing targets") << false;
-    QTest::newRow("move across file systems") << true;
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("size");
+    QTest::newRow("copy replacing existing targets") << false << 4 << int(24 * kMiB);
+    QTest::newRow("move across file systems") << true << 4 << int(24 * kMiB);
+    // Killed among the batches: many copies stand in the output folder while
+    // their sources are still there, which the run after it finishes.
+    QTest::newRow("move of many small files across file systems") << true << 1500 << 3000;
 }
 
 // The child program runs over a few large files and is killed (SIGKILL) at
 // random moments of its run. After each kill every file under a final name
 // is whole: the old target or the complete new file; every source still
-// exists somewhere; and a complete run after it leaves no temporary file.
+// exists somewhere; and a complete run after it leaves no temporary file,
+// and finishes every move: each file is then in the output folder alone,
+// reported done.
 void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
     QFETCH(bool, move);
+    QFETCH(int, count);
+    QFETCH(int, size);
     TemporaryFolder diskBase;
     TemporaryFolder memoryBase("/dev/shm");
     QVERIFY(diskBase.isValid());
@@ -92,12 +101,14 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
         in = memoryBase.path().toStdString() + "/in";
     }
 
-    const std::vector<std::string> names = {"one.raw", "two.raw", "three.raw", "four.raw"};
-    const std::size_t size = 24 * kMiB;
+    std::vector<std::string> names = {"one.raw", "two.raw", "three.raw", "four.raw"};
+    names.resize(std::size_t(count));
+    for (int i = 4; i < count; ++i)
+        names[std::size_t(i)] = "IMG_" + std::to_string(1000 + i) + ".JPG";
     std::vector<std::string> source, old;
     for (const std::string& name : names) {
-        source.push_back(Content(name, 1, size));
-        old.push_back(Content(name, 0, kMiB));
+        source.push_back(Content(name, 1, std::size_t(size)));
+        if (!move) old.push_back(Content(name, 0, kMiB));
     }
     // A copy replaces all targets but the last, which is new.
     auto prepare = [&] {
@@ -199,6 +210,20 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
                                          std::chrono::seconds(0));
         for (const std::string& name : EntryNames(out)) {
             if (IsTemporaryName(name)) wrong += "not removed as a dead run's: " + name + "\n";
+        }
+        if (move) {
+            std::size_t refused = 0;
+            for (const ReportedFile& file :
+                 ParseChildReports(again.readAllStandardOutput(), TransferMode::Move)) {
+                if (!file.outcome.done && refused++ < 5)
+                    wrong += "not moved again: " + file.inputName + ": " +
+                             OutcomeText(file.outcome) + "\n";
+            }
+            if (refused > 5) wrong += "and " + std::to_string(refused - 5) + " more not moved\n";
+            const auto left = std::count_if(names.begin(), names.end(), [&](const std::string& n) {
+                return fs::exists(in / n);
+            });
+            if (left > 0) wrong += std::to_string(left) + " files still in the input folder\n";
         }
         QVERIFY2(wrong.empty(), (when + "after a complete run again:\n" + wrong).c_str());
     }

@@ -63,6 +63,12 @@ class TransferRunTest : public QObject {
     void moves_data();
     void moves();
     void movedFilesAndLinksWaitForTheirBatch();
+    void movesChangingCaseOnACaseSensitiveFileSystem_data();
+    void movesChangingCaseOnACaseSensitiveFileSystem();
+    void moveFinishesTheCopyOfAnEarlierRun_data();
+    void moveFinishesTheCopyOfAnEarlierRun();
+    void movesKeepHardLinksAcrossFileSystems_data();
+    void movesKeepHardLinksAcrossFileSystems();
     void stopsOrSwitchesBetweenFiles_data();
     void stopsOrSwitchesBetweenFiles();
     void listShrinkingDuringTheRun();
@@ -309,6 +315,203 @@ void TransferRunTest::movedFilesAndLinksWaitForTheirBatch() {
     QVERIFY(finished[0].ok && finished[1].ok);
     QCOMPARE(EntryNames(f.in), Set({}));
     QCOMPARE(fs::read_symlink(fs::path(shm.Path()) / "link.new"), fs::path("a"));
+}
+
+// Where names differ in case, so do files: a move in place to the name in
+// another case is a rename like any other, and never replaces that file.
+void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem_data() {
+    QTest::addColumn<bool>("otherSpellingExists");
+    QTest::addColumn<QString>("reason");  // "ok" or a part of the reason
+    QTest::newRow("the new spelling is free") << false << "ok";
+    QTest::newRow("another file holds the new spelling") << true << "a file of that name exists";
+}
+
+void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
+    QFETCH(bool, otherSpellingExists);
+    QFETCH(QString, reason);
+    Folders f;
+    Lists lists = f.Inputs({{"IMG1.JPG", "photo"}});
+    if (otherSpellingExists) f.Add("img1.jpg", "another photo");
+    lists.mode = TransferMode::Move;
+    lists.newNames = {"img1.jpg"};
+    const Snapshot before = TakeSnapshot(f.base.Path());
+    RunResult r;
+    Run(f.in, f.in, lists, r);
+    const Snapshot after = TakeSnapshot(f.base.Path());
+
+    const FileOutcome& outcome = r.recorder.files.at(0).outcome;
+    if (reason == "ok") {
+        QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
+        QCOMPARE(EntryNames(f.in), Set({"img1.jpg"}));
+    } else {
+        QCOMPARE(OutcomeText(outcome), reason.toStdString());
+        QCOMPARE(ReadFile(f.in / "IMG1.JPG"), std::string("photo"));
+        QCOMPARE(ReadFile(f.in / "img1.jpg"), std::string("another photo"));
+    }
+    const std::string problems = CheckRun(before, after, r.recorder.files, "in", "in");
+    QVERIFY2(problems.empty(), problems.c_str());
+}
+
+// A run killed across file systems can leave a source and its complete copy
+// both: the next run finishes that move. Only a twin of the source counts as
+// such a copy; anything else at the target stays and the source with it.
+void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");  // "ok" or a part of the reason
+    QTest::newRow("the same bytes and time") << "twin"
+                                             << "ok";
+    QTest::newRow("one byte other") << "otherByte"
+                                    << "a file of that name exists";
+    QTest::newRow("another modification time") << "otherTime"
+                                               << "a file of that name exists";
+    QTest::newRow("one byte shorter") << "shorter"
+                                      << "a file of that name exists";
+    QTest::newRow("a link to a twin") << "linkToTwin"
+                                      << "a file of that name exists";
+    QTest::newRow("a moved link and one with its text") << "sameLink"
+                                                        << "ok";
+    QTest::newRow("a moved link and one with other text") << "otherLink"
+                                                          << "a file of that name exists";
+}
+
+void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    TemporaryFolder memory("/dev/shm");
+    TemporaryFolder disk;
+    if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
+        QSKIP("no second file system at /dev/shm");
+    const fs::path in = fs::path(memory.Path()) / "in";
+    const fs::path out = fs::path(disk.Path()) / "out";
+    fs::create_directory(in);
+    fs::create_directory(out);
+    const std::string data(50000, 'p');
+    const auto mtime = fs::file_time_type(std::chrono::seconds(1400000000));
+    const auto put = [&](const fs::path& path, const std::string& content,
+                         fs::file_time_type time) {
+        WriteFile(path, content);
+        fs::last_write_time(path, time);
+    };
+    const bool link = target.endsWith("Link");
+    if (link) {
+        fs::create_symlink("photo.jpg", in / "p");
+    } else {
+        put(in / "p", data, mtime);
+    }
+    if (target == "twin") put(out / "p", data, mtime);
+    if (target == "otherByte") put(out / "p", data.substr(1) + "q", mtime);
+    if (target == "otherTime") put(out / "p", data, mtime + std::chrono::seconds(1));
+    if (target == "shorter") put(out / "p", data.substr(1), mtime);
+    if (target == "linkToTwin") {
+        put(out / "twin", data, mtime);
+        fs::create_symlink("twin", out / "p");
+    }
+    if (target == "sameLink") fs::create_symlink("photo.jpg", out / "p");
+    if (target == "otherLink") fs::create_symlink("other.jpg", out / "p");
+    Lists lists;
+    lists.mode = TransferMode::Move;
+    lists.inputs = {"p"};
+    lists.newNames = {"p"};
+    const auto snapshot = [&] { return TakeJoinedSnapshot({{"in", in}, {"out", out}}); };
+    const Snapshot before = snapshot();
+    RunResult r;
+    Run(in, out, lists, r);
+    const Snapshot after = snapshot();
+
+    const FileOutcome& outcome = r.recorder.files.at(0).outcome;
+    if (reason == "ok") {
+        QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
+        QVERIFY(!fs::exists(fs::symlink_status(in / "p")));
+    } else {
+        QCOMPARE(OutcomeText(outcome), reason.toStdString());
+    }
+    // A finished move is a move: the source once, at the target.
+    const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
+    QVERIFY2(problems.empty(), problems.c_str());
+}
+
+// "a" and "b" are two links to one file, "c" a file of its own, moved from
+// one file system to another: the links are links again there, and every
+// source goes. A copy copies each link as a file of its own. Where a flush
+// of the whole file system does not reach the storage, each file is moved
+// and flushed alone ("one by one": the platform's move without a batch).
+void TransferRunTest::movesKeepHardLinksAcrossFileSystems_data() {
+    QTest::addColumn<bool>("oneByOne");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("newNames");
+    QTest::addColumn<QStringList>("linked");  // new names that must be one file
+    for (const bool oneByOne : {false, true}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(
+                       (std::string(oneByOne ? "one by one, " : "in a batch, ") + name).c_str())
+                   << oneByOne;
+        };
+        row("move, the links side by side") << true << QStringList{"a", "b", "c"}
+                                            << QStringList{"a", "b", "c"} << QStringList{"a", "b"};
+        row("move under new names, another file between the links")
+            << true << QStringList{"a", "c", "b"} << QStringList{"x1", "x2", "x3"}
+            << QStringList{"x1", "x3"};
+        row("move of one link alone")
+            << true << QStringList{"b", "c"} << QStringList{"b", "c"} << QStringList{};
+    }
+    QTest::newRow("copy") << false << false << QStringList{"a", "b", "c"}
+                          << QStringList{"a", "b", "c"} << QStringList{};
+}
+
+void TransferRunTest::movesKeepHardLinksAcrossFileSystems() {
+    QFETCH(bool, oneByOne);
+    QFETCH(bool, move);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, newNames);
+    QFETCH(QStringList, linked);
+    TemporaryFolder memory("/dev/shm");
+    TemporaryFolder disk;
+    if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
+        QSKIP("no second file system at /dev/shm");
+    const fs::path in = fs::path(memory.Path()) / "in";
+    const fs::path out = fs::path(disk.Path()) / "out";
+    fs::create_directory(in);
+    fs::create_directory(out);
+    WriteFile(in / "a", std::string(70000, 'a'));
+    fs::create_hard_link(in / "a", in / "b");
+    WriteFile(in / "c", "C");
+    Lists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    for (const QString& name : inputs) lists.inputs.push_back(name.toStdString());
+    for (const QString& name : newNames) lists.newNames.push_back(name.toStdString());
+    const auto snapshot = [&] { return TakeJoinedSnapshot({{"in", in}, {"out", out}}); };
+    const Snapshot before = snapshot();
+    RunResult r;
+    if (oneByOne) {
+        int error = 0;
+        const platform::HeldFolder from = platform::OpenFolder(in.string() + "/", error);
+        const platform::HeldFolder to = platform::OpenFolder(out.string() + "/", error);
+        QVERIFY(from.IsOpen() && to.IsOpen());
+        platform::PublishedCopies copies;
+        for (std::size_t i = 0; i < lists.inputs.size(); ++i) {
+            const platform::OperationResult result = platform::MoveNoReplace(
+                from, lists.inputs[i], to, lists.newNames[i], {}, nullptr, &copies);
+            r.recorder.files.push_back(
+                {lists.inputs[i], lists.newNames[i], TransferMode::Move,
+                 result.ok ? FileOutcome::Done()
+                           : FileOutcome::Failed(FileFailure::System, result.error)});
+        }
+    } else {
+        Run(in, out, lists, r);
+    }
+    const Snapshot after = snapshot();
+
+    QCOMPARE(r.recorder.files.size(), lists.inputs.size());
+    for (const ReportedFile& file : r.recorder.files)
+        QVERIFY2(file.outcome.done, (file.inputName + ": " + OutcomeText(file.outcome)).c_str());
+    const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
+    QVERIFY2(problems.empty(), problems.c_str());
+    for (const std::string& name : lists.newNames) {
+        const bool isLinked = linked.contains(QString::fromStdString(name));
+        QCOMPARE(fs::hard_link_count(out / name), std::uintmax_t(isLinked ? 2 : 1));
+        if (isLinked) QVERIFY(fs::equivalent(out / name, out / linked[0].toStdString()));
+    }
 }
 
 void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
