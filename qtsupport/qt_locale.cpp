@@ -6,13 +6,15 @@ namespace kestrin {
 namespace {
 
 // Length of the valid UTF-8 sequence at the start of text, or 0 when the
-// first byte does not begin one.
-std::size_t Utf8SequenceLength(std::string_view text) {
+// first byte does not begin one; code is the code point it stands for.
+std::size_t Utf8SequenceLength(std::string_view text, char32_t& code) {
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
-    unsigned min = 0;
-    unsigned code = 0;
-    if (lead < 0x80) return 1;
+    char32_t min = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2, min = 0x80, code = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -32,27 +34,41 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return (code < min || code > 0x10FFFF || surrogate) ? 0 : length;
 }
 
+// Adds one code point to text as UTF-16.
+void AppendCodePoint(char32_t code, QString& text) {
+    if (QChar::requiresSurrogates(code)) {
+        text += QChar(QChar::highSurrogate(code));
+        text += QChar(QChar::lowSurrogate(code));
+    } else {
+        text += QChar(static_cast<char16_t>(code));
+    }
+}
+
 // Applies map to every run of valid UTF-8 and keeps every other byte as it is,
 // so a name that is not valid UTF-8 keeps its exact bytes where it cannot be mapped.
+// Each run is decoded here, code point for code point: Qt's UTF-8 decoding
+// takes a U+FEFF at the start of a text for a byte-order mark and drops it,
+// and a name keeps every character that has no case.
 template <typename AsciiMap, typename QtMap>
 std::string MapText(std::string_view text, AsciiMap ascii, QtMap qt) {
     std::string result;
     result.reserve(text.size());
     std::size_t runStart = 0;
     bool runIsAscii = true;
+    QString run;
     auto flush = [&](std::size_t end) {
-        const std::string_view run = text.substr(runStart, end - runStart);
         if (runIsAscii) {
-            for (const char c : run) result += ascii(c);
+            for (const char c : text.substr(runStart, end - runStart)) result += ascii(c);
         } else {
-            result += qt(QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())))
-                          .toUtf8()
-                          .toStdString();
+            const QByteArray mapped = qt(run).toUtf8();
+            result.append(mapped.constData(), static_cast<std::size_t>(mapped.size()));
         }
+        run.clear();
     };
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        char32_t code = 0;
+        const std::size_t length = Utf8SequenceLength(text.substr(i), code);
         if (length == 0) {
             flush(i);
             result += text[i];
@@ -61,6 +77,7 @@ std::string MapText(std::string_view text, AsciiMap ascii, QtMap qt) {
             continue;
         }
         if (length > 1) runIsAscii = false;
+        AppendCodePoint(code, run);
         i += length;
     }
     flush(text.size());

@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "engine/preview_build.h"
 #include "qtsupport/qt_clock.h"
 #include "qtsupport/qt_locale.h"
 
@@ -14,6 +15,7 @@ class QtTextServicesTest : public QObject {
     void readsNumbersAsTheLocaleWritesThem();
     void mapsCase_data();
     void mapsCase();
+    void previewKeepsByteOrderMarks();
     void clockTexts_data();
     void clockTexts();
 };
@@ -59,6 +61,41 @@ void QtTextServicesTest::mapsCase_data() {
     QTest::newRow("overlong form kept")
         << QByteArray("\xc0\xafx") << QByteArray("\xc0\xafX") << QByteArray("\xc0\xafx");
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
+
+    // Characters without case are copied as they stand, wherever they are:
+    // a byte-order mark (U+FEFF) too, which a decoder may take for a header.
+    const QByteArray bom("\xef\xbb\xbf");
+    QTest::newRow("mark at the start") << bom + "a.txt" << bom + "A.TXT" << bom + "a.txt";
+    QTest::newRow("mark at the start of accents") << bom + "Été" << bom + "ÉTÉ" << bom + "été";
+    QTest::newRow("mark in the middle") << "ab" + bom + "Cé"
+                                        << "AB" + bom + "CÉ"
+                                        << "ab" + bom + "cé";
+    QTest::newRow("mark at the end") << "Été" + bom << "ÉTÉ" + bom << "été" + bom;
+    QTest::newRow("mark alone") << bom << bom << bom;
+    QTest::newRow("two marks") << bom + bom << bom + bom << bom + bom;
+    QTest::newRow("mark after a byte that is not UTF-8") << "a\xff" + bom + "É"
+                                                         << "A\xff" + bom + "É"
+                                                         << "a\xff" + bom + "é";
+    QTest::newRow("mark after a cut sequence") << "\xc3" + bom << "\xc3" + bom << "\xc3" + bom;
+    QTest::newRow("zero width space")
+        << QByteArray("a\xe2\x80\x8b\xc3\xa9") << QByteArray("A\xe2\x80\x8b\xc3\x89")
+        << QByteArray("a\xe2\x80\x8b\xc3\xa9");
+    QTest::newRow("word joiner first")
+        << QByteArray("\xe2\x81\xa0\xc3\xa9") << QByteArray("\xe2\x81\xa0\xc3\x89")
+        << QByteArray("\xe2\x81\xa0\xc3\xa9");
+    QTest::newRow("combining acute") << QByteArray(
+                                            "\xcc\x81"
+                                            "e\xcc\x81")
+                                     << QByteArray(
+                                            "\xcc\x81"
+                                            "E\xcc\x81")
+                                     << QByteArray(
+                                            "\xcc\x81"
+                                            "e\xcc\x81");
+    QTest::newRow("outside the first plane")
+        << QByteArray("\xf0\x9f\x98\x80\xf0\x90\x90\xa8")  // an emoji, Deseret small long i
+        << QByteArray("\xf0\x9f\x98\x80\xf0\x90\x90\x80")
+        << QByteArray("\xf0\x9f\x98\x80\xf0\x90\x90\xa8");
 }
 
 void QtTextServicesTest::mapsCase() {
@@ -74,6 +111,19 @@ void QtTextServicesTest::mapsCase() {
     locale.AppendLower(text.toStdString(), lowerOut);
     QCOMPARE(QByteArray::fromStdString(upperOut), "x" + upper);
     QCOMPARE(QByteArray::fromStdString(lowerOut), "x" + lower);
+}
+
+void QtTextServicesTest::previewKeepsByteOrderMarks() {
+    class NoClock : public Clock {
+        std::string DateText() override { return {}; }
+        std::string TimeText() override { return {}; }
+    } clock;
+    const std::string bom = "\xef\xbb\xbf";
+    const NameList names = {bom + "a.txt", "a.txt", bom + ".txt", bom};
+    const PreviewResult preview =
+        BuildPreviewNames(names, "%f.%e", NumSetting{}, clock, QtLocale(QLocale(QLocale::English)));
+    QCOMPARE(preview.newNames, names);
+    for (const NewNameCheck& check : preview.checks) QVERIFY(check.Usable() && !check.collides);
 }
 
 void QtTextServicesTest::clockTexts_data() {
