@@ -1,6 +1,10 @@
 #include "qtsupport/qt_locale.h"
 
 #include <QString>
+#include <QStringView>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace kestrin {
 namespace {
@@ -106,12 +110,63 @@ QtLocale::QtLocale() : locale_() {}
 
 QtLocale::QtLocale(const QLocale& locale) : locale_(locale) {}
 
-std::optional<double> QtLocale::ReadNumber(std::string_view text) const {
+std::optional<std::string> QtLocale::ReadNumber(std::string_view text) const {
+    const QString written =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    // The locale decides what is a number; the digits come from the text
+    // itself, so that no binary fraction rounds them first.
     bool ok = false;
-    const double value = locale_.toDouble(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), &ok);
-    if (!ok) return std::nullopt;
-    return value;
+    const double value = locale_.toDouble(written, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    if (std::optional<std::string> digits = CNotation(written)) return digits;
+    // A form the above does not know: the shortest text of the value.
+    char shortest[32];
+    const auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, value);
+    return std::string(shortest, end);
+}
+
+std::optional<std::string> QtLocale::CNotation(const QString& number) const {
+    const QString point = locale_.decimalPoint();
+    const QString group = locale_.groupSeparator();
+    const QString minus = locale_.negativeSign();
+    const QString plus = locale_.positiveSign();
+    const QString exponent = locale_.exponential();
+    // Where groups are set apart by a space of some width, any space does.
+    const bool spaceGroups = group.size() == 1 && group[0].isSpace();
+    const auto at = [&](qsizetype i, const QString& piece, Qt::CaseSensitivity cs) {
+        return !piece.isEmpty() && QStringView(number).mid(i).startsWith(piece, cs);
+    };
+    std::string result;
+    for (qsizetype i = 0; i < number.size();) {
+        const QChar c = number[i];
+        if (c.digitValue() >= 0) {
+            result += static_cast<char>('0' + c.digitValue());
+            ++i;
+        } else if (at(i, point, Qt::CaseSensitive)) {
+            result += '.';
+            i += point.size();
+        } else if (at(i, group, Qt::CaseSensitive) || (spaceGroups && c.isSpace())) {
+            i += spaceGroups && c.isSpace() ? 1 : group.size();
+        } else if (at(i, minus, Qt::CaseSensitive) || c == u'-' || c == u'\u2212') {
+            result += '-';
+            i += at(i, minus, Qt::CaseSensitive) ? minus.size() : 1;
+        } else if (at(i, plus, Qt::CaseSensitive) || c == u'+') {
+            i += at(i, plus, Qt::CaseSensitive) ? plus.size() : 1;
+        } else if (at(i, exponent, Qt::CaseInsensitive) || c == u'e' || c == u'E') {
+            result += 'e';
+            i += at(i, exponent, Qt::CaseInsensitive) ? exponent.size() : 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Only what C reads as a number whole.
+    double check = 0;
+    const auto [end, ec] = std::from_chars(result.data(), result.data() + result.size(), check);
+    if ((ec != std::errc() && ec != std::errc::result_out_of_range) ||
+        end != result.data() + result.size()) {
+        return std::nullopt;
+    }
+    return result;
 }
 
 std::string QtLocale::ToUpper(std::string_view text) const {

@@ -23,28 +23,56 @@ class QtTextServicesTest : public QObject {
 void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("value");
+    // The number in C notation with every digit the text holds; empty when
+    // the text is not a number.
+    QTest::addColumn<QByteArray>("number");
+    // The setting that text gives.
+    QTest::addColumn<int>("setting");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
-    QTest::newRow("integer") << english << QByteArray("12") << true << 12.0;
-    QTest::newRow("negative") << english << QByteArray("-5") << true << -5.0;
-    QTest::newRow("blanks around") << english << QByteArray(" 7 ") << true << 7.0;
-    QTest::newRow("english fraction") << english << QByteArray("2.5") << true << 2.5;
-    QTest::newRow("german fraction") << german << QByteArray("2,5") << true << 2.5;
-    QTest::newRow("letters") << english << QByteArray("abc") << false << 0.0;
-    QTest::newRow("empty") << english << QByteArray("") << false << 0.0;
-    QTest::newRow("number then letters") << english << QByteArray("3x") << false << 0.0;
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("integer") << english << QByteArray("12") << QByteArray("12") << 12;
+    QTest::newRow("negative") << english << QByteArray("-5") << QByteArray("-5") << -5;
+    QTest::newRow("blanks around") << english << QByteArray(" 7 ") << QByteArray("7") << 7;
+    QTest::newRow("english fraction") << english << QByteArray("2.5") << QByteArray("2.5") << 2;
+    QTest::newRow("german fraction") << german << QByteArray("2,5") << QByteArray("2.5") << 2;
+    QTest::newRow("letters") << english << QByteArray("abc") << QByteArray() << 0;
+    QTest::newRow("empty") << english << QByteArray("") << QByteArray() << 0;
+    QTest::newRow("number then letters") << english << QByteArray("3x") << QByteArray() << 0;
+    QTest::newRow("english groups")
+        << english << QByteArray("1,234.5") << QByteArray("1234.5") << 1234;
+    QTest::newRow("german groups")
+        << german << QByteArray("1.234,5") << QByteArray("1234.5") << 1234;
+    QTest::newRow("exponent") << english << QByteArray("1.5E3") << QByteArray("1.5e3") << 1500;
+    QTest::newRow("swedish minus sign") << swedish
+                                        << QByteArray(
+                                               "\xe2\x88\x92"
+                                               "5,5")
+                                        << QByteArray("-5.5") << -6;
+    QTest::newRow("swedish groups")
+        << swedish << QByteArray("1 234,5") << QByteArray("1234.5") << 1234;
+    // More digits than a double holds: rounded from the digits, not from a double.
+    QTest::newRow("just above a half")
+        << english << QByteArray("0.50000000000000001") << QByteArray("0.50000000000000001") << 1;
+    QTest::newRow("german, just above a half")
+        << german << QByteArray("2,50000000000000001") << QByteArray("2.50000000000000001") << 3;
+    QTest::newRow("just below the top's half") << english << QByteArray("32767.49999999999999")
+                                               << QByteArray("32767.49999999999999") << 32767;
+    QTest::newRow("infinity") << english << QByteArray("inf") << QByteArray() << 0;
+    QTest::newRow("beyond a double") << english << QByteArray("1e400") << QByteArray() << 0;
 }
 
 void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem() {
     QFETCH(QLocale, locale);
     QFETCH(QByteArray, text);
-    QFETCH(bool, ok);
-    QFETCH(double, value);
-    const std::optional<double> read = QtLocale(locale).ReadNumber(text.toStdString());
-    QCOMPARE(read.has_value(), ok);
-    if (ok) QCOMPARE(*read, value);
+    QFETCH(QByteArray, number);
+    QFETCH(int, setting);
+    const QtLocale qtLocale(locale);
+    const std::optional<std::string> read = qtLocale.ReadNumber(text.toStdString());
+    QCOMPARE(read.has_value(), !number.isEmpty());
+    if (!read) return;
+    QCOMPARE(QByteArray::fromStdString(*read), number);
+    QCOMPARE(int(ReadNumSetting(text.toStdString(), NumSettingName::Start, qtLocale)), setting);
 }
 
 void QtTextServicesTest::mapsCase_data() {

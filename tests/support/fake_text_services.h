@@ -2,7 +2,9 @@
 // Plain stand-ins for the locale and the clock, so engine tests need no Qt.
 
 #include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/clock.h"
 #include "engine/locale.h"
@@ -12,11 +14,16 @@ namespace kestrin::testing {
 // Numbers as C writes them ("1.5", "-3"); ASCII case mapping only.
 class AsciiLocale : public Locale {
   public:
-    std::optional<double> ReadNumber(std::string_view text) const override {
+    // Any text std::from_chars reads whole, however large or small, is a
+    // number, and comes back as it is.
+    std::optional<std::string> ReadNumber(std::string_view text) const override {
         double value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-        return value;
+        if ((ec != std::errc() && ec != std::errc::result_out_of_range) ||
+            end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        return std::string(text);
     }
     std::string ToUpper(std::string_view text) const override {
         std::string result(text);
