@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/locale.h"
@@ -35,6 +36,18 @@ class AsciiLocale : public Locale {
         for (char& c : result) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c;
         return result;
     }
+};
+
+// A clock that always tells the same texts.
+class FixedClock : public Clock {
+  public:
+    FixedClock(std::string date, std::string time)
+        : date_(std::move(date)), time_(std::move(time)) {}
+    std::string DateText() override { return date_; }
+    std::string TimeText() override { return time_; }
+
+  private:
+    std::string date_, time_;
 };
 
 // A clock whose texts change with every reading: "D1", "T1", "D2", "T2", ...
