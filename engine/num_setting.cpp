@@ -11,15 +11,16 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A number in C notation rounded to the nearest integer, a tie to even,
-// from its digits: no binary fraction comes between. Nothing when the text
-// is not such a number; outOfRange when the rounded number is not a 16-bit
+// A number rounded to a whole one: its value, or that it is not a 16-bit
 // signed integer.
 struct Rounded {
     bool outOfRange = false;
     std::int16_t value = 0;
 };
 
+// A number in C notation rounded to the nearest integer, a tie to even, from
+// its digits: no binary fraction comes between. Nothing when the text is not
+// such a number.
 std::optional<Rounded> RoundDecimal(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;
