@@ -11,9 +11,12 @@ namespace kestrin {
 class Locale {
   public:
     virtual ~Locale() = default;
-    // The number written in text as the user's locale writes numbers, or
-    // nothing when the text is not a number. Fractions are kept.
-    virtual std::optional<double> ReadNumber(std::string_view text) const = 0;
+    // The number written in text as the user's locale writes numbers, in C
+    // notation with every digit the text holds: an optional sign, ASCII
+    // digits with an optional "." among them, an optional exponent ("e" and
+    // a whole number), e.g. "-1234.50000000000000001" for "-1.234,50000000000000001"
+    // in German. Nothing when the text is not a number.
+    virtual std::optional<std::string> ReadNumber(std::string_view text) const = 0;
     // The text in capitals / small letters. Bytes that are not valid UTF-8
     // must come back unchanged.
     virtual std::string ToUpper(std::string_view text) const = 0;

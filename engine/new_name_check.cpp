@@ -26,14 +26,23 @@ bool IsWindowsReservedName(std::string_view name) {
            up[3] <= '9';
 }
 
-NameProblem WindowsProblem(std::string_view name) {
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 ||
-            std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
-            return NameProblem::ForbiddenCharacter;
-        }
-    }
+// A character Windows, FAT and exFAT refuse in a name.
+bool RefusedByWindows(char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+}
+
+// What Windows refuses but a reserved device name; FAT and exFAT refuse the same.
+NameProblem MemoryCardProblem(std::string_view name) {
+    if (std::any_of(name.begin(), name.end(), RefusedByWindows))
+        return NameProblem::ForbiddenCharacter;
     if (name.back() == '.' || name.back() == ' ') return NameProblem::EndsInDotOrSpace;
+    return NameProblem::None;
+}
+
+NameProblem WindowsProblem(std::string_view name) {
+    if (const NameProblem problem = MemoryCardProblem(name); problem != NameProblem::None)
+        return problem;
     if (IsWindowsReservedName(name)) return NameProblem::ReservedDevice;
     return NameProblem::None;
 }
@@ -109,7 +118,25 @@ NameProblem ProblemOfName(std::string_view name, NamingRules rules) {
     if (name.find('\0') != std::string_view::npos || name.find('/') != std::string_view::npos) {
         return NameProblem::ForbiddenCharacter;
     }
-    return rules == NamingRules::Windows ? WindowsProblem(name) : NameProblem::None;
+    switch (rules) {
+        case NamingRules::Posix:
+            return NameProblem::None;
+        case NamingRules::Windows:
+            return WindowsProblem(name);
+        case NamingRules::MemoryCard:
+            return MemoryCardProblem(name);
+    }
+    return NameProblem::None;
+}
+
+std::string UsableClockText(std::string_view text, NamingRules rules) {
+    std::string usable(text);
+    for (char& c : usable) {
+        const bool refused =
+            rules == NamingRules::Posix ? c == '/' || c == '\\' || c == '\0' : RefusedByWindows(c);
+        if (refused) c = '-';
+    }
+    return usable;
 }
 
 std::string_view ProblemText(NameProblem problem) {

@@ -2,6 +2,7 @@
 // Which new names cannot be file names, and which collide with each other.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace kestrin {
 
 // The naming rules of a file system family. POSIX names are compared exactly;
 // Windows names ignore letter case and forbid more characters and names.
-enum class NamingRules { Posix, Windows };
+// MemoryCard is POSIX on a file system that refuses the names FAT and exFAT
+// refuse: \ : ? * " < > |, a control character, a trailing dot or space.
+// Its names are compared exactly here, as on POSIX.
+enum class NamingRules { Posix, Windows, MemoryCard };
 
 #ifdef _WIN32
 inline constexpr NamingRules kPlatformRules = NamingRules::Windows;
@@ -40,6 +44,11 @@ inline std::string_view UnusableNameReason(std::string_view name,
                                            NamingRules rules = kPlatformRules) {
     return ProblemText(ProblemOfName(name, rules));
 }
+
+// A date or time text as it goes into new names: every character that no
+// name may hold under rules ("/" and "\" under any rules; under Windows and
+// MemoryCard rules also : ? * " < > | and the control characters) becomes "-".
+std::string UsableClockText(std::string_view text, NamingRules rules = kPlatformRules);
 
 struct NewNameCheck {
     bool collides = false;  // another entry has the same new name

@@ -40,8 +40,9 @@ class NumSettingError : public std::exception {
 };
 
 // Reads one setting: a number as the locale writes it, a fraction rounded to
-// the nearest integer (a tie to even), within -32768..32767. Throws
-// NumSettingError naming the setting otherwise.
+// the nearest integer (a tie to even) from its decimal digits, however many
+// there are, and then within -32768..32767. Throws NumSettingError naming the
+// setting otherwise.
 std::int16_t ReadNumSetting(std::string_view text, NumSettingName setting, const Locale& locale);
 
 // The text of "%N" for one entry: Start + Step x index, with zeros put in

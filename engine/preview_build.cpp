@@ -13,7 +13,8 @@ bool PreviewResult::HasDuplicates() const {
 }
 
 PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
-                                const NumSetting& settings, Clock& clock, const Locale& locale) {
+                                const NumSetting& settings, Clock& clock, const Locale& locale,
+                                NamingRules rules) {
     const FormatPlan plan(format);
     const bool clockEveryEntry = plan.UsesDate() || plan.UsesTime();
     RunningNumber number(settings, locale);
@@ -25,9 +26,10 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
         names.size(), std::min(NameList::kMaxBytes, names.ByteCount() + names.size() * roomEach));
     std::string newName;
     std::string date, time;
+    // A clock's texts may hold what no name may ("12/24/26", "4:34:01 AM").
     const auto readClock = [&] {
-        date = clock.DateText();
-        time = clock.TimeText();
+        date = UsableClockText(clock.DateText(), rules);
+        time = UsableClockText(clock.TimeText(), rules);
     };
     try {
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -47,7 +49,7 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
         return result;
     }
     // The room reserved beyond the names was never written: no copy to give it back.
-    result.checks = CheckNewNames(result.newNames, locale);
+    result.checks = CheckNewNames(result.newNames, locale, rules);
     return result;
 }
 

@@ -28,8 +28,11 @@ struct PreviewResult {
 
 // Expands format for every name in list order. The clock is read (date, then
 // time) for every entry whose new name can hold them: always when the format
-// has "%D" or "%T", otherwise only for a name that brings in a "%".
+// has "%D" or "%T", otherwise only for a name that brings in a "%". Its texts
+// go in as UsableClockText makes them for rules, the rules of the folder the
+// names are for, by which the new names are checked too.
 PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
-                                const NumSetting& settings, Clock& clock, const Locale& locale);
+                                const NumSetting& settings, Clock& clock, const Locale& locale,
+                                NamingRules rules = kPlatformRules);
 
 }  // namespace kestrin

@@ -14,7 +14,7 @@ class QtLocale : public Locale {
     QtLocale();
     explicit QtLocale(const QLocale& locale);
 
-    std::optional<double> ReadNumber(std::string_view text) const override;
+    std::optional<std::string> ReadNumber(std::string_view text) const override;
     std::string ToUpper(std::string_view text) const override;
     std::string ToLower(std::string_view text) const override;
     // ASCII text is mapped straight into out; other text goes through Qt.
@@ -22,6 +22,10 @@ class QtLocale : public Locale {
     void AppendLower(std::string_view text, std::string& out) const override;
 
   private:
+    // A number the locale has read, written in C notation character for
+    // character; nothing for a character of a form it does not know.
+    std::optional<std::string> CNotation(const QString& number) const;
+
     QLocale locale_;
 };
 

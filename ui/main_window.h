@@ -6,10 +6,13 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/new_name_check.h"
+#include "fileops/platform_files.h"
 #include "fileops/transfer_run.h"
 #include "qtsupport/qt_clock.h"
 #include "qtsupport/qt_locale.h"
@@ -93,6 +96,8 @@ class MainWindow : public QMainWindow {
     static QString Reason(const FailedFile& failed);
     static QString FailureReason(const FailedFile& failed);
     static QString SystemReason(int error);
+    // The naming rules of the output folder's file system, as a run into it meets them.
+    NamingRules OutputNamingRules();
     // Everything that changes what a run reads; About and the window itself stay usable.
     void SetRunCommandsEnabled(bool enabled);
     // Handles Enter in an editable combo box, and stops the box from
@@ -120,6 +125,9 @@ class MainWindow : public QMainWindow {
     std::string startFolder_;
     std::future<NameList> startListing_;
     bool comboKeyInHand_ = false;
+    // The output folder whose file system was probed last, and what it refuses.
+    std::optional<platform::FileIdentity> probedOutput_;
+    bool outputRestrictsNames_ = false;
     DesignUnits units_{96, 96, 1};
     std::vector<std::pair<QWidget*, RectF>> fixedPlaces_;  // in twips
     TwipsPerPixel factors_;

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMenu>
 
+#include "engine/file_name_parts.h"
 #include "engine/new_name_check.h"
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
@@ -54,8 +55,9 @@ bool MainWindow::BuildPreview() {
     const NumSetting settings{Bytes(txtStart_->text()), Bytes(cboStep_->currentText()),
                               Bytes(cboNumLen_->currentText())};
     filesOut_->setUpdatesEnabled(false);
+    // The names are made and checked for the output folder's file system.
     PreviewResult preview = BuildPreviewNames(inModel_.Names(), Bytes(txtFormat_->currentText()),
-                                              settings, clock_, locale_);
+                                              settings, clock_, locale_, OutputNamingRules());
     hasDuplicates_ = preview.HasDuplicates();
     outModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
     filesOut_->setUpdatesEnabled(true);
@@ -95,6 +97,22 @@ bool MainWindow::BuildPreview() {
                  QString("%1 %2.\nEnter a whole number from -32768 to 32767.").arg(setting, why));
     box->setFocus();
     return false;
+}
+
+NamingRules MainWindow::OutputNamingRules() {
+    int error = 0;
+    const platform::HeldFolder folder =
+        platform::OpenFolder(WithTrailingSeparator(Bytes(txtPathOut_->currentText())), error);
+    if (!folder.IsOpen()) return kPlatformRules;
+    // The probe writes a file of its own into the folder: once for each
+    // folder, and again for another one under the same path (a card mounted there).
+    const std::optional<platform::FileIdentity> identity = platform::IdentityOf(folder);
+    if (!identity || identity != probedOutput_) {
+        probedOutput_ = identity;
+        outputRestrictsNames_ = platform::ProbeFolder(folder).restrictedNames;
+    }
+    return outputRestrictsNames_ && kPlatformRules == NamingRules::Posix ? NamingRules::MemoryCard
+                                                                         : kPlatformRules;
 }
 
 void MainWindow::RememberPath(QComboBox* folderBox, const QString& text) {
@@ -327,6 +345,8 @@ void MainWindow::BrowseOutput() {
     txtPathOut_->setEditText(chosen);
     RememberPath(txtPathOut_, chosen);
     RememberPath(txtPathIn_, chosen);
+    // Another file system may refuse other names.
+    BuildPreview();
 }
 
 void MainWindow::ToggleMode(QAction* clicked) {

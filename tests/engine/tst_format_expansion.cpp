@@ -113,6 +113,21 @@ void FormatExpansionTest::settingErrors_data() {
     QTest::newRow("rounds out of range")
         << QByteArray("%n") << QByteArray("32767.5") << QByteArray("1") << QByteArray("1")
         << NumSettingName::Start << NumSettingProblem::OutOfRange;
+    QTest::newRow("rounds out of range by its last digit")
+        << QByteArray("%n") << QByteArray("-32768.50000000000001") << QByteArray("1")
+        << QByteArray("1") << NumSettingName::Start << NumSettingProblem::OutOfRange;
+    QTest::newRow("rounds out of range above")
+        << QByteArray("%n") << QByteArray("32767.50000000000001") << QByteArray("1")
+        << QByteArray("1") << NumSettingName::Start << NumSettingProblem::OutOfRange;
+    QTest::newRow("far out of range")
+        << QByteArray("%n") << QByteArray("1e400") << QByteArray("1") << QByteArray("1")
+        << NumSettingName::Start << NumSettingProblem::OutOfRange;
+    QTest::newRow("infinity is no number")
+        << QByteArray("%n") << QByteArray("inf") << QByteArray("1") << QByteArray("1")
+        << NumSettingName::Start << NumSettingProblem::NotANumber;
+    QTest::newRow("a point alone is no number")
+        << QByteArray("%n") << QByteArray(".") << QByteArray("1") << QByteArray("1")
+        << NumSettingName::Start << NumSettingProblem::NotANumber;
     QTest::newRow("number brought by the base name")
         << QByteArray("%f") << QByteArray("x") << QByteArray("1") << QByteArray("1")
         << NumSettingName::Start << NumSettingProblem::NotANumber;
@@ -145,6 +160,25 @@ void FormatExpansionTest::readsSettings_data() {
     QTest::newRow("lowest") << QByteArray("-32768") << -32768;
     QTest::newRow("highest") << QByteArray("32767") << 32767;
     QTest::newRow("just inside by rounding") << QByteArray("-32768.4") << -32768;
+    // More digits than a double holds: each row would round otherwise in a double.
+    QTest::newRow("just above a half") << QByteArray("0.50000000000000001") << 1;
+    QTest::newRow("just below a half") << QByteArray("0.49999999999999999") << 0;
+    QTest::newRow("negative, just above a half") << QByteArray("-0.50000000000000001") << -1;
+    QTest::newRow("tie with many zeros") << QByteArray("0.50000000000000000000") << 0;
+    QTest::newRow("odd tie with many zeros") << QByteArray("1.50000000000000000000") << 2;
+    QTest::newRow("just above a tie to even") << QByteArray("2.50000000000000001") << 3;
+    QTest::newRow("just below a tie to odd") << QByteArray("3.49999999999999999") << 3;
+    QTest::newRow("highest from below its half") << QByteArray("32767.49999999999999") << 32767;
+    QTest::newRow("lowest tie stays even") << QByteArray("-32768.5") << -32768;
+    QTest::newRow("lowest from just above its half")
+        << QByteArray("-32768.49999999999999") << -32768;
+    QTest::newRow("many digits before the point")
+        << QByteArray("00000000000000000000000012.5000000000000000000000001") << 13;
+    QTest::newRow("exponent moves the point") << QByteArray("2.50000000000000001e0") << 3;
+    QTest::newRow("negative exponent") << QByteArray("25000000000000000001e-19") << 3;
+    QTest::newRow("tiny") << QByteArray("1e-400") << 0;
+    QTest::newRow("negative zero") << QByteArray("-0") << 0;
+    QTest::newRow("point first") << QByteArray(".5000000000000000001") << 1;
 }
 
 void FormatExpansionTest::readsSettings() {

@@ -30,6 +30,8 @@ class PreviewBuildTest : public QObject {
     void unreadableSettingStopsTheBuild();
     void marksCollisionsAndUnusableNames_data();
     void marksCollisionsAndUnusableNames();
+    void clockTextsMakeUsableNames_data();
+    void clockTextsMakeUsableNames();
     void windowsRules_data();
     void windowsRules();
 
@@ -92,8 +94,8 @@ void PreviewBuildTest::marksCollisionsAndUnusableNames_data() {
         << QByteArray("000") << true;
     QTest::newRow("empty names collide and are unusable")
         << QByteArray("a|b") << QByteArray(".") << QByteArray("11") << QByteArray("11") << true;
-    QTest::newRow("slash from the date")
-        << QByteArray("a") << QByteArray("%f %d") << QByteArray("0") << QByteArray("1") << false;
+    QTest::newRow("slash of a format")
+        << QByteArray("a") << QByteArray("%f/b") << QByteArray("0") << QByteArray("1") << false;
     QTest::newRow("dot dot") << QByteArray("a") << QByteArray("...") << QByteArray("0")
                              << QByteArray("1") << false;
     QTest::newRow("too long") << QByteArray("a") << QByteArray(256, 'x') << QByteArray("0")
@@ -123,6 +125,70 @@ void PreviewBuildTest::marksCollisionsAndUnusableNames() {
     }
     QCOMPARE(unusableFlags, unusable);
     QCOMPARE(preview.HasDuplicates(), hasDuplicates);
+}
+
+void PreviewBuildTest::clockTextsMakeUsableNames_data() {
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<NamingRules>("rules");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("usable");
+    const auto row = [](const char* tag, const char* date, const char* time, NamingRules rules,
+                        const char* name, const char* format, const char* expected,
+                        bool usable = true) {
+        QTest::newRow(tag) << QByteArray(date) << QByteArray(time) << rules << QByteArray(name)
+                           << QByteArray(format) << QByteArray(expected) << usable;
+    };
+    const NamingRules posix = NamingRules::Posix;
+    const NamingRules card = NamingRules::MemoryCard;
+    const NamingRules windows = NamingRules::Windows;
+    // As en_US and de_DE write them.
+    row("en_US date", "12/24/26", "4:34:01 AM", posix, "a.txt", "%f (%d).%e", "a (12-24-26).txt");
+    row("en_US time", "12/24/26", "4:34:01 AM", posix, "a.txt", "%f %t.%e", "a 4:34:01 AM.txt");
+    row("en_US date on a card", "12/24/26", "4:34:01 AM", card, "a.txt", "%f (%d).%e",
+        "a (12-24-26).txt");
+    row("en_US time on a card", "12/24/26", "4:34:01 AM", card, "a.txt", "%f %t.%e",
+        "a 4-34-01 AM.txt");
+    row("de_DE date", "24.12.26", "04:34:01", posix, "a.txt", "%f (%d).%e", "a (24.12.26).txt");
+    row("de_DE time", "24.12.26", "04:34:01", posix, "a.txt", "%f %t.%e", "a 04:34:01.txt");
+    row("de_DE date on a card", "24.12.26", "04:34:01", card, "a.txt", "%f (%d).%e",
+        "a (24.12.26).txt");
+    row("de_DE time on a card", "24.12.26", "04:34:01", card, "a.txt", "%f %t.%e",
+        "a 04-34-01.txt");
+    row("de_DE time under Windows rules", "24.12.26", "04:34:01", windows, "a.txt", "%t",
+        "04-34-01");
+    row("backslashes", "24\\12\\26", "t", posix, "a", "%d", "24-12-26");
+    row("slash in the time", "d", "4/34", posix, "a", "%t", "4-34");
+    row("everything a card refuses", "\\:?*\"<>|\x01\x1f/", "t", card, "a", "%d", "-----------");
+    row("only slashes go on ext4", "\\:?*\"<>|\x01\x1f/", "t", posix, "a", "%d",
+        "-:?*\"<>|\x01\x1f-");
+    // A date brought in by a name takes the step-by-step way: the same there.
+    row("date brought by a name", "12/24/26", "t", posix, "a%d", "%f", "a12-24-26");
+    row("time brought by a name on a card", "d", "4:34:01", card, "a%t", "%f", "a4-34-01");
+    // What the rest of a name brings is kept, and marked where it is refused.
+    row("colon of a name on a card", "d", "t", card, "a:b.txt", "%f.%e", "a:b.txt", false);
+    row("colon of a name on ext4", "d", "t", posix, "a:b.txt", "%f.%e", "a:b.txt");
+    row("colon of the format on a card", "d", "t", card, "a", "%f:", "a:", false);
+    row("trailing space on a card", "d", "t", card, "a .txt", "%f", "a ", false);
+    row("trailing space on ext4", "d", "t", posix, "a .txt", "%f", "a ");
+    row("device name on a card", "d", "t", card, "con.txt", "%f.%e", "con.txt");
+}
+
+void PreviewBuildTest::clockTextsMakeUsableNames() {
+    QFETCH(QByteArray, date);
+    QFETCH(QByteArray, time);
+    QFETCH(NamingRules, rules);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, usable);
+    testing::FixedClock clock(date.toStdString(), time.toStdString());
+    const PreviewResult preview =
+        BuildPreviewNames(Split(name), format.toStdString(), NumSetting{}, clock, locale_, rules);
+    QCOMPARE(preview.newNames, NameList{expected.toStdString()});
+    QCOMPARE(preview.checks[0].Usable(), usable);
 }
 
 void PreviewBuildTest::windowsRules_data() {

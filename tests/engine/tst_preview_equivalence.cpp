@@ -101,17 +101,6 @@ class AccentLocale : public testing::AsciiLocale {
     }
 };
 
-class FixedClock : public Clock {
-  public:
-    FixedClock(std::string date, std::string time)
-        : date_(std::move(date)), time_(std::move(time)) {}
-    std::string DateText() override { return date_; }
-    std::string TimeText() override { return time_; }
-
-  private:
-    std::string date_, time_;
-};
-
 // ---- Random previews ------------------------------------------------------
 
 struct PreviewCase {
@@ -120,7 +109,24 @@ struct PreviewCase {
     NumSetting settings;
     std::string date, time;
     bool accentLocale = false;
+    // The rules of the folder the names are for.
+    NamingRules rules = kPlatformRules;
 };
+
+constexpr NamingRules kAllRules[] = {NamingRules::Posix, NamingRules::Windows,
+                                     NamingRules::MemoryCard};
+
+const char* RulesName(NamingRules rules) {
+    switch (rules) {
+        case NamingRules::Posix:
+            return "POSIX";
+        case NamingRules::Windows:
+            return "Windows";
+        case NamingRules::MemoryCard:
+            return "memory card";
+    }
+    return "";
+}
 
 // Small pools, so that "%" meets the placeholder letters, dots meet the ends
 // of names and names repeat, often.
@@ -144,7 +150,7 @@ constexpr std::string_view kReadableSettings[] = {"1",   "0",    "2",  "-3",    
 constexpr std::string_view kReadableLengths[] = {"1", "0", "3", "-2", "5", "2.5"};
 constexpr std::string_view kUnreadableSettings[] = {"x", "", "40000", "nan", "-32769", "1,5"};
 constexpr std::string_view kDates[] = {"1%t", "%d", "%", "a%", "", "D", "%f", "%N", "x.", "."};
-constexpr std::string_view kTimes[] = {"%t", "%d", "1%t", "%", "", "T", "/", "10%"};
+constexpr std::string_view kTimes[] = {"%t", "%d", "1%t", "%", "", "T", "/", "10%", "\\?%d"};
 
 std::string RandomFormat(Random& random) {
     std::string format;
@@ -211,6 +217,7 @@ PreviewCase RandomPreviewCase(Random& random, std::size_t maxNames, std::size_t 
     c.time =
         random.Percent(60) ? (slashes ? "10:00:00" : "10.00.00") : std::string(random.Any(kTimes));
     c.accentLocale = random.Percent(30);
+    c.rules = kAllRules[random.Below(std::size(kAllRules))];
     return c;
 }
 
@@ -218,7 +225,8 @@ std::string Describe(const PreviewCase& c) {
     return "format " + Quoted(c.format) + "\nnames " + Quoted(c.names) + "\nstart " +
            Quoted(c.settings.start) + ", step " + Quoted(c.settings.step) + ", num len " +
            Quoted(c.settings.numLen) + "\ndate " + Quoted(c.date) + ", time " + Quoted(c.time) +
-           "\nlocale " + (c.accentLocale ? "with \"\xc3\xa9\"" : "ASCII") + "\n";
+           "\nlocale " + (c.accentLocale ? "with \"\xc3\xa9\"" : "ASCII") + ", rules " +
+           RulesName(c.rules) + "\n";
 }
 
 std::string ErrorText(const std::optional<NumSettingError>& error) {
@@ -251,12 +259,15 @@ struct NameByName {
     std::optional<NumSettingError> error;
 };
 
+// Each name expanded alone, with the clock's texts as the rules make them.
 NameByName ExpandNameByName(const PreviewCase& c, const Locale& locale) {
     NameByName result;
+    const std::string date = UsableClockText(c.date, c.rules);
+    const std::string time = UsableClockText(c.time, c.rules);
     for (std::size_t i = 0; i < c.names.size(); ++i) {
         try {
             result.names.push_back(ExpandFormat(c.format, c.names[i], static_cast<std::int64_t>(i),
-                                                c.settings, c.date, c.time, locale));
+                                                c.settings, date, time, locale));
         } catch (const NumSettingError& error) {
             result.names.clear();
             result.error = error;
@@ -305,9 +316,9 @@ std::string MarksDifference(const char* what, const Marks& got, const Marks& cou
 // when nothing does.
 std::string PreviewDifference(const PreviewCase& c, const Locale& locale,
                               const NameByName& expected) {
-    FixedClock clock(c.date, c.time);
+    testing::FixedClock clock(c.date, c.time);
     const PreviewResult preview =
-        BuildPreviewNames(NameList(c.names), c.format, c.settings, clock, locale);
+        BuildPreviewNames(NameList(c.names), c.format, c.settings, clock, locale, c.rules);
 
     if (ErrorText(preview.error) != ErrorText(expected.error)) {
         return "preview: " + ErrorText(preview.error) +
@@ -321,14 +332,14 @@ std::string PreviewDifference(const PreviewCase& c, const Locale& locale,
     if (got != expected.names) {
         return "preview: " + Quoted(got) + "\nname by name: " + Quoted(expected.names) + "\n";
     }
-    const Marks counted = CountedMarks(expected.names, locale, kPlatformRules);
+    const Marks counted = CountedMarks(expected.names, locale, c.rules);
     std::string wrong = MarksDifference("preview", MarksOf(preview.checks), counted);
     if (preview.HasDuplicates() != (counted.collides.find('1') != std::string::npos)) {
         wrong +=
             "HasDuplicates() says " + std::string(preview.HasDuplicates() ? "yes" : "no") + "\n";
     }
-    for (const NamingRules rules : {NamingRules::Posix, NamingRules::Windows}) {
-        wrong += MarksDifference(rules == NamingRules::Windows ? "Windows rules" : "POSIX rules",
+    for (const NamingRules rules : kAllRules) {
+        wrong += MarksDifference(RulesName(rules),
                                  MarksOf(CheckNewNames(preview.newNames, locale, rules)),
                                  CountedMarks(expected.names, locale, rules));
     }
@@ -472,7 +483,7 @@ void PreviewEquivalenceTest::previewMatchesNameByName() {
         } else if (AnyUnreadable(c.settings, locale)) {
             ++unreadableUnused;
         }
-        const Marks marks = CountedMarks(expected.names, locale, kPlatformRules);
+        const Marks marks = CountedMarks(expected.names, locale, c.rules);
         collided += marks.collides.find('1') != std::string::npos;
         unusable += marks.unusable.find('1') != std::string::npos;
         percentBeforePlaceholder += FormatPlan(c.format).StepByStepOnly() && !c.names.empty();

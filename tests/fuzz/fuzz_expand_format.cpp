@@ -1,11 +1,13 @@
 // Fuzzes the format language. Input fields: format, name, Start, Step,
-// Num Len, index, and the date and time texts (a date with slashes and a
-// time with colons when not given). Checked beyond the sanitizers: a format
+// Num Len, index, the date and time texts (a date with slashes and a time
+// with colons when not given), and the naming rules of the output folder (the
+// first byte of the field: POSIX, Windows or memory card; the platform's when
+// not given). Checked beyond the sanitizers: a format
 // whose every "%" is escaped gives itself with each "\%" as "%" and one final
 // dot dropped, whatever the name; only an unreadable setting may throw; and
 // a preview of the name alone and of the name twice gives, entry for entry,
-// what ExpandFormat gives, or stops on the same setting, with the marks that
-// its new names call for.
+// what ExpandFormat gives with the clock's texts as the rules make them, or
+// stops on the same setting, with the marks that its new names call for.
 
 #include <cstdlib>
 #include <optional>
@@ -57,18 +59,20 @@ bool SameError(const std::optional<NumSettingError>& a, const std::optional<NumS
 // The preview of count copies of name against ExpandFormat entry by entry.
 bool PreviewAgrees(const std::string& format, const std::string& name, std::size_t count,
                    const NumSetting& settings, const std::string& date, const std::string& time,
-                   const Locale& locale) {
+                   NamingRules rules, const Locale& locale) {
     NameList names;
     for (std::size_t i = 0; i < count; ++i) names.PushBack(name);
     FixedClock clock(date, time);
-    const PreviewResult preview = BuildPreviewNames(names, format, settings, clock, locale);
+    const PreviewResult preview = BuildPreviewNames(names, format, settings, clock, locale, rules);
 
+    const std::string usableDate = UsableClockText(date, rules);
+    const std::string usableTime = UsableClockText(time, rules);
     std::vector<std::string> expected;
     std::optional<NumSettingError> error;
     for (std::size_t i = 0; i < count && !error; ++i) {
         try {
             expected.push_back(ExpandFormat(format, name, static_cast<std::int64_t>(i), settings,
-                                            date, time, locale));
+                                            usableDate, usableTime, locale));
         } catch (const NumSettingError& thrown) {
             error = thrown;
         }
@@ -79,11 +83,12 @@ bool PreviewAgrees(const std::string& format, const std::string& name, std::size
     for (std::size_t i = 0; i < count; ++i) {
         if (preview.newNames[i] != expected[i]) return false;
         const bool collides =
-            count == 2 && (kPlatformRules == NamingRules::Windows
+            count == 2 && (rules == NamingRules::Windows
                                ? locale.ToUpper(expected[0]) == locale.ToUpper(expected[1])
                                : expected[0] == expected[1]);
         if (preview.checks[i].collides != collides) return false;
-        if (preview.checks[i].Usable() != UnusableNameReason(expected[i]).empty()) return false;
+        if (preview.checks[i].Usable() != UnusableNameReason(expected[i], rules).empty())
+            return false;
     }
     return true;
 }
@@ -101,10 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::strtoll(fuzzing::Field(fields, 5).c_str(), nullptr, 10) % 1000000;
     const std::string date = fields.size() > 6 ? fields[6] : "22/12/2026";
     const std::string time = fields.size() > 7 ? fields[7] : "10:00:00";
+    static constexpr NamingRules kRules[] = {NamingRules::Posix, NamingRules::Windows,
+                                             NamingRules::MemoryCard};
+    const NamingRules rules = fields.size() > 8 && !fields[8].empty()
+                                  ? kRules[static_cast<unsigned char>(fields[8][0]) % 3]
+                                  : kPlatformRules;
     const testing::AsciiLocale locale;
 
     for (std::size_t count = 1; count <= 2; ++count) {
-        if (!PreviewAgrees(format, name, count, settings, date, time, locale)) std::abort();
+        if (!PreviewAgrees(format, name, count, settings, date, time, rules, locale)) std::abort();
     }
 
     std::string result;

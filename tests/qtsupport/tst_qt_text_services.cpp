@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "engine/preview_build.h"
 #include "qtsupport/qt_clock.h"
 #include "qtsupport/qt_locale.h"
 
@@ -14,6 +15,7 @@ class QtTextServicesTest : public QObject {
     void readsNumbersAsTheLocaleWritesThem();
     void mapsCase_data();
     void mapsCase();
+    void previewKeepsByteOrderMarks();
     void clockTexts_data();
     void clockTexts();
 };
@@ -21,28 +23,56 @@ class QtTextServicesTest : public QObject {
 void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("value");
+    // The number in C notation with every digit the text holds; empty when
+    // the text is not a number.
+    QTest::addColumn<QByteArray>("number");
+    // The setting that text gives.
+    QTest::addColumn<int>("setting");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
-    QTest::newRow("integer") << english << QByteArray("12") << true << 12.0;
-    QTest::newRow("negative") << english << QByteArray("-5") << true << -5.0;
-    QTest::newRow("blanks around") << english << QByteArray(" 7 ") << true << 7.0;
-    QTest::newRow("english fraction") << english << QByteArray("2.5") << true << 2.5;
-    QTest::newRow("german fraction") << german << QByteArray("2,5") << true << 2.5;
-    QTest::newRow("letters") << english << QByteArray("abc") << false << 0.0;
-    QTest::newRow("empty") << english << QByteArray("") << false << 0.0;
-    QTest::newRow("number then letters") << english << QByteArray("3x") << false << 0.0;
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("integer") << english << QByteArray("12") << QByteArray("12") << 12;
+    QTest::newRow("negative") << english << QByteArray("-5") << QByteArray("-5") << -5;
+    QTest::newRow("blanks around") << english << QByteArray(" 7 ") << QByteArray("7") << 7;
+    QTest::newRow("english fraction") << english << QByteArray("2.5") << QByteArray("2.5") << 2;
+    QTest::newRow("german fraction") << german << QByteArray("2,5") << QByteArray("2.5") << 2;
+    QTest::newRow("letters") << english << QByteArray("abc") << QByteArray() << 0;
+    QTest::newRow("empty") << english << QByteArray("") << QByteArray() << 0;
+    QTest::newRow("number then letters") << english << QByteArray("3x") << QByteArray() << 0;
+    QTest::newRow("english groups")
+        << english << QByteArray("1,234.5") << QByteArray("1234.5") << 1234;
+    QTest::newRow("german groups")
+        << german << QByteArray("1.234,5") << QByteArray("1234.5") << 1234;
+    QTest::newRow("exponent") << english << QByteArray("1.5E3") << QByteArray("1.5e3") << 1500;
+    QTest::newRow("swedish minus sign") << swedish
+                                        << QByteArray(
+                                               "\xe2\x88\x92"
+                                               "5,5")
+                                        << QByteArray("-5.5") << -6;
+    QTest::newRow("swedish groups")
+        << swedish << QByteArray("1 234,5") << QByteArray("1234.5") << 1234;
+    // More digits than a double holds: rounded from the digits, not from a double.
+    QTest::newRow("just above a half")
+        << english << QByteArray("0.50000000000000001") << QByteArray("0.50000000000000001") << 1;
+    QTest::newRow("german, just above a half")
+        << german << QByteArray("2,50000000000000001") << QByteArray("2.50000000000000001") << 3;
+    QTest::newRow("just below the top's half") << english << QByteArray("32767.49999999999999")
+                                               << QByteArray("32767.49999999999999") << 32767;
+    QTest::newRow("infinity") << english << QByteArray("inf") << QByteArray() << 0;
+    QTest::newRow("beyond a double") << english << QByteArray("1e400") << QByteArray() << 0;
 }
 
 void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem() {
     QFETCH(QLocale, locale);
     QFETCH(QByteArray, text);
-    QFETCH(bool, ok);
-    QFETCH(double, value);
-    const std::optional<double> read = QtLocale(locale).ReadNumber(text.toStdString());
-    QCOMPARE(read.has_value(), ok);
-    if (ok) QCOMPARE(*read, value);
+    QFETCH(QByteArray, number);
+    QFETCH(int, setting);
+    const QtLocale qtLocale(locale);
+    const std::optional<std::string> read = qtLocale.ReadNumber(text.toStdString());
+    QCOMPARE(read.has_value(), !number.isEmpty());
+    if (!read) return;
+    QCOMPARE(QByteArray::fromStdString(*read), number);
+    QCOMPARE(int(ReadNumSetting(text.toStdString(), NumSettingName::Start, qtLocale)), setting);
 }
 
 void QtTextServicesTest::mapsCase_data() {
@@ -59,6 +89,41 @@ void QtTextServicesTest::mapsCase_data() {
     QTest::newRow("overlong form kept")
         << QByteArray("\xc0\xafx") << QByteArray("\xc0\xafX") << QByteArray("\xc0\xafx");
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
+
+    // Characters without case are copied as they stand, wherever they are:
+    // a byte-order mark (U+FEFF) too, which a decoder may take for a header.
+    const QByteArray bom("\xef\xbb\xbf");
+    QTest::newRow("mark at the start") << bom + "a.txt" << bom + "A.TXT" << bom + "a.txt";
+    QTest::newRow("mark at the start of accents") << bom + "Été" << bom + "ÉTÉ" << bom + "été";
+    QTest::newRow("mark in the middle") << "ab" + bom + "Cé"
+                                        << "AB" + bom + "CÉ"
+                                        << "ab" + bom + "cé";
+    QTest::newRow("mark at the end") << "Été" + bom << "ÉTÉ" + bom << "été" + bom;
+    QTest::newRow("mark alone") << bom << bom << bom;
+    QTest::newRow("two marks") << bom + bom << bom + bom << bom + bom;
+    QTest::newRow("mark after a byte that is not UTF-8") << "a\xff" + bom + "É"
+                                                         << "A\xff" + bom + "É"
+                                                         << "a\xff" + bom + "é";
+    QTest::newRow("mark after a cut sequence") << "\xc3" + bom << "\xc3" + bom << "\xc3" + bom;
+    QTest::newRow("zero width space")
+        << QByteArray("a\xe2\x80\x8b\xc3\xa9") << QByteArray("A\xe2\x80\x8b\xc3\x89")
+        << QByteArray("a\xe2\x80\x8b\xc3\xa9");
+    QTest::newRow("word joiner first")
+        << QByteArray("\xe2\x81\xa0\xc3\xa9") << QByteArray("\xe2\x81\xa0\xc3\x89")
+        << QByteArray("\xe2\x81\xa0\xc3\xa9");
+    QTest::newRow("combining acute") << QByteArray(
+                                            "\xcc\x81"
+                                            "e\xcc\x81")
+                                     << QByteArray(
+                                            "\xcc\x81"
+                                            "E\xcc\x81")
+                                     << QByteArray(
+                                            "\xcc\x81"
+                                            "e\xcc\x81");
+    QTest::newRow("outside the first plane")
+        << QByteArray("\xf0\x9f\x98\x80\xf0\x90\x90\xa8")  // an emoji, Deseret small long i
+        << QByteArray("\xf0\x9f\x98\x80\xf0\x90\x90\x80")
+        << QByteArray("\xf0\x9f\x98\x80\xf0\x90\x90\xa8");
 }
 
 void QtTextServicesTest::mapsCase() {
@@ -74,6 +139,19 @@ void QtTextServicesTest::mapsCase() {
     locale.AppendLower(text.toStdString(), lowerOut);
     QCOMPARE(QByteArray::fromStdString(upperOut), "x" + upper);
     QCOMPARE(QByteArray::fromStdString(lowerOut), "x" + lower);
+}
+
+void QtTextServicesTest::previewKeepsByteOrderMarks() {
+    class NoClock : public Clock {
+        std::string DateText() override { return {}; }
+        std::string TimeText() override { return {}; }
+    } clock;
+    const std::string bom = "\xef\xbb\xbf";
+    const NameList names = {bom + "a.txt", "a.txt", bom + ".txt", bom};
+    const PreviewResult preview =
+        BuildPreviewNames(names, "%f.%e", NumSetting{}, clock, QtLocale(QLocale(QLocale::English)));
+    QCOMPARE(preview.newNames, names);
+    for (const NewNameCheck& check : preview.checks) QVERIFY(check.Usable() && !check.collides);
 }
 
 void QtTextServicesTest::clockTexts_data() {

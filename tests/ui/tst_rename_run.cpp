@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "tests/support/card_mount.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -80,6 +81,8 @@ class RenameRunTest : public QObject {
     void usesSettingsChangedWithoutPreview();
     void takesTheFilesOfTheListedFolder_data();
     void takesTheFilesOfTheListedFolder();
+    void clockTextsFitTheOutputFolder_data();
+    void clockTextsFitTheOutputFolder();
     void aboutStartsFromItsDesign();
 };
 
@@ -311,6 +314,68 @@ void RenameRunTest::takesTheFilesOfTheListedFolder() {
     QCOMPARE(EntryNames(f.out), (std::set<std::string>{"a", "b", "c"}));
     QCOMPARE(ReadFile(other / "a"), std::string("not listed"));
     QCOMPARE(fs::exists(f.in / "a"), !move);
+}
+
+void RenameRunTest::clockTextsFitTheOutputFolder_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("card");  // -1: the disk, else a CardFormat
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("en_US onto the disk") << english << -1;
+    QTest::newRow("en_US onto a FAT card") << english << int(CardFormat::Fat);
+    QTest::newRow("de_DE onto the disk") << german << -1;
+    QTest::newRow("de_DE onto an exFAT card") << german << int(CardFormat::ExFat);
+}
+
+// The date and time as en_US ("12/24/26", "4:34:01 AM") and de_DE ("04:34:01")
+// write them make names the output folder takes; a name it refuses is marked
+// in the preview, and the run uses the names the preview shows.
+void RenameRunTest::clockTextsFitTheOutputFolder() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, card);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    RunFixture f;
+    WriteFile(f.in / "d:e", "x");
+    f.window->RefreshInput();
+    std::unique_ptr<CardMount> mount;
+    fs::path out = f.out;
+    if (card >= 0) {
+        out = f.out / "card";
+        mount = std::make_unique<CardMount>(CardFormat(card), (f.out / "card.img").string(), out);
+        if (!mount->Mounted()) {
+            const std::string message = "card not mounted: " + mount->Problem();
+            if (mount->Unavailable()) QSKIP(message.c_str());
+            QFAIL(message.c_str());
+        }
+        f.Find<QComboBox>("txtPathOut")->setEditText(QString::fromStdString(out.string()));
+    }
+    f.Format("%f (%d) %t");
+    f.Rename();
+
+    // After the run the preview still shows the names it used.
+    const NameListModel& preview = f.window->PreviewList();
+    const QStringList names = f.Names(preview);
+    QCOMPARE(names.size(), 4);
+    std::set<std::string> usable;
+    for (int row = 0; row < names.size(); ++row) {
+        const QString& name = names[row];
+        QVERIFY2(!name.contains('/'), qPrintable(name));
+        // The time's colons stay on the disk and become "-" on a card.
+        const QString clockPart = name.mid(name.indexOf(" ("));
+        QVERIFY2(clockPart.contains(':') == (card < 0), qPrintable(name));
+        // Only the name's own colon is refused, on a card.
+        const bool refused = card >= 0 && name.startsWith("d:e");
+        QCOMPARE(preview.index(row).data(Qt::ToolTipRole).toString().isEmpty(), !refused);
+        if (!refused) usable.insert(name.toStdString());
+    }
+    QCOMPARE(EntryNames(out), usable);
+    QCOMPARE(int(f.messages.size()), card >= 0 ? 1 : 0);
 }
 
 void RenameRunTest::aboutStartsFromItsDesign() {
