@@ -16,16 +16,6 @@ namespace {
 
 using IdentitySet = std::unordered_set<platform::FileIdentity, platform::FileIdentityHash>;
 
-// Characters FAT and exFAT refuse in a name, besides control characters.
-bool RefusedOnMemoryCards(const std::string& name) {
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 ||
-            std::string_view("\\:?*\"<>|").find(c) != std::string_view::npos)
-            return true;
-    }
-    return name.back() == '.' || name.back() == ' ';
-}
-
 // One run's state: both folders, held open from the start so that every
 // step is taken in the folders as they were then; the files it must not
 // replace.
@@ -56,7 +46,8 @@ class Run {
         // written outside it.
         if (!UnusableNameReason(newName).empty())
             return FileOutcome::Failed(FileFailure::UnusableNewName);
-        if (traits_.restrictedNames && RefusedOnMemoryCards(newName))
+        if (traits_.restrictedNames &&
+            ProblemOfName(newName, NamingRules::MemoryCard) != NameProblem::None)
             return FileOutcome::Failed(FileFailure::RefusedName);
         // A name changed in case only, where case does not tell names
         // apart: the file at the target may be the source itself.
