@@ -92,10 +92,6 @@ class MainWindow : public QMainWindow {
     void ShowCountInCaption();
     void RunTransferInProgressWindow();
     void ReportFailures();
-    // Why a file failed, in the words of the failure message.
-    static QString Reason(const FailedFile& failed);
-    static QString FailureReason(const FailedFile& failed);
-    static QString SystemReason(int error);
     // The naming rules of the output folder's file system, as a run into it meets them.
     NamingRules OutputNamingRules();
     // Everything that changes what a run reads; About and the window itself stay usable.

@@ -22,6 +22,7 @@
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
 #include "ui/about_window.h"
+#include "ui/failure_text.h"
 #include "ui/main_window.h"
 #include "ui/name_list_view.h"
 
@@ -206,87 +207,12 @@ void MainWindow::ReportFailures() {
     for (std::size_t i = 0; i < failures.size() && i < kFailuresListed; ++i) {
         text += QString("\n%1 -> %2: %3")
                     .arg(NameListModel::DisplayText(failures[i].inputName),
-                         NameListModel::DisplayText(failures[i].newName), Reason(failures[i]));
+                         NameListModel::DisplayText(failures[i].newName), FailureText(failures[i]));
     }
     if (failures.size() > kFailuresListed) {
         text += QString("\n... and %1 more.").arg(failures.size() - kFailuresListed);
     }
     showMessage_(this, "Not renamed...", text);
-}
-
-QString MainWindow::Reason(const FailedFile& failed) {
-    const QString reason = FailureReason(failed);
-    if (failed.leftoverError == 0) return reason;
-    // The failed copy could not be removed: it stands under the new name.
-    return tr("%1; its unfinished copy could not be removed (%2)")
-        .arg(reason, SystemReason(failed.leftoverError));
-}
-
-QString MainWindow::FailureReason(const FailedFile& failed) {
-    switch (failed.failure) {
-        case FileFailure::None:
-            return {};
-        case FileFailure::System:
-            return SystemReason(failed.error);
-        case FileFailure::InputFolder:
-            return tr("input folder: %1").arg(SystemReason(failed.error));
-        case FileFailure::OutputFolder:
-            return tr("output folder: %1").arg(SystemReason(failed.error));
-        case FileFailure::NoInput:
-            return tr("no input file at this position");
-        case FileFailure::UnusableInputName:
-            return tr("input name %1")
-                .arg(NameListModel::DisplayText(UnusableNameReason(failed.inputName)));
-        case FileFailure::UnusableNewName:
-            return tr("not a usable file name: new name %1")
-                .arg(NameListModel::DisplayText(UnusableNameReason(failed.newName)));
-        case FileFailure::RefusedName:
-            return tr("a name this file system does not allow");
-        case FileFailure::NotPlainFile:
-            return tr("not a plain file");
-        case FileFailure::IsFolder:
-            return tr("is a folder");
-        case FileFailure::FolderAtTarget:
-            return tr("a folder of that name exists");
-        case FileFailure::SpecialAtTarget:
-            return tr("a pipe, socket or device of that name exists");
-        case FileFailure::WouldReplaceInput:
-            return tr("would replace one of the input files");
-        case FileFailure::WouldReplaceWritten:
-            return tr("would replace a file written earlier in this run");
-        case FileFailure::Changed:
-            return tr("changed while it was being moved");
-        case FileFailure::ChangedDuringCopy:
-            return tr("changed while it was being copied");
-        case FileFailure::Cancelled:
-            return tr("cancelled");
-    }
-    return SystemReason(failed.error);
-}
-
-QString MainWindow::SystemReason(int error) {
-    // The errno values the failure message words itself; the others in the
-    // system's words.
-    static const struct {
-        int errors[2];
-        const char* words;
-    } kWords[] = {
-        {{EEXIST, ENOTEMPTY}, QT_TR_NOOP("a file of that name exists")},
-        {{EACCES, EPERM}, QT_TR_NOOP("permission denied")},
-        {{ENOENT}, QT_TR_NOOP("file or folder not found")},
-        {{ENOTDIR}, QT_TR_NOOP("folder not found")},
-        {{EISDIR}, QT_TR_NOOP("a folder of that name exists")},
-        {{ENOSPC, EDQUOT}, QT_TR_NOOP("disk full")},
-        {{EROFS}, QT_TR_NOOP("read-only file system")},
-        {{ENAMETOOLONG}, QT_TR_NOOP("name too long")},
-        {{EIO}, QT_TR_NOOP("input/output error")},
-        {{ECANCELED}, QT_TR_NOOP("cancelled")},
-    };
-    for (const auto& entry : kWords) {
-        if (error != 0 && (entry.errors[0] == error || entry.errors[1] == error))
-            return tr(entry.words);
-    }
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 void MainWindow::SetRunCommandsEnabled(bool enabled) {

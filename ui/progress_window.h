@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fileops/transfer_run.h"
+#include "ui/failure_text.h"
 
 class QLabel;
 class QFrame;
@@ -18,16 +19,6 @@ class QPushButton;
 namespace kestrin {
 
 class DesignUnits;
-
-// A file that could not be copied or moved.
-struct FailedFile {
-    std::string inputName;
-    std::string newName;
-    FileFailure failure = FileFailure::None;
-    int error = 0;  // the errno value, where there is one
-    // Where the unfinished copy could not be removed: the errno value of that.
-    int leftoverError = 0;
-};
 
 class ProgressWindow : public QWidget, public TransferProgress {
     Q_OBJECT

@@ -1,0 +1,29 @@
+#pragma once
+// The words the windows give a file that could not be copied or moved.
+
+#include <QString>
+#include <string>
+
+#include "fileops/transfer_run.h"
+
+namespace kestrin {
+
+// A file that could not be copied or moved.
+struct FailedFile {
+    std::string inputName;
+    std::string newName;
+    FileFailure failure = FileFailure::None;
+    int error = 0;  // the errno value, where there is one
+    // Where the unfinished copy could not be removed: the errno value of that.
+    int leftoverError = 0;
+};
+
+// Why the file failed, in the words of the failure message after a run
+// ("disk full"); empty for no failure.
+QString FailureText(const FailedFile& failed);
+
+// An errno value in those words: the common ones worded by the program, the
+// others in the system's words.
+QString ErrnoText(int error);
+
+}  // namespace kestrin
