@@ -1,7 +1,6 @@
 #pragma once
 // A list of file names, drawn by NameListDelegate. It can measure its rows
-// before it holds any: the first measure loads the fonts of other scripts,
-// which can then happen while a folder is being read.
+// before it holds any, which can then happen while a folder is being read.
 
 #include <QListView>
 
@@ -17,7 +16,8 @@ class NameListView : public QListView {
         setItemDelegate(new NameListDelegate(this));
     }
 
-    // Measures the height of the rows in the current font, if not yet done.
+    // Measures the height of the rows in the current font, if not yet done:
+    // that of Latin names; other scripts are measured as they are drawn.
     void MeasureRowHeight() const {
         QStyleOptionViewItem option;
         initViewItemOption(&option);
