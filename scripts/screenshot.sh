@@ -2,7 +2,8 @@
 # Shows the program's windows on a real X server (Xvfb) and saves pictures of
 # them: the main window on a small sample folder, the progress window
 # halfway through a run, and the About window. Once with the toolkit's
-# default font (docs/), once with a 12-point desktop font (docs/12pt/).
+# default font (docs/), once with a 12-point desktop font (docs/12pt/), once
+# in qt6ct's dark colour scheme "darker" (docs/dark/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -24,3 +25,6 @@ mkdir -p "$config/qt6ct"
 printf '[Fonts]\ngeneral="Sans Serif,12,-1,5,50,0,0,0,0,0"\nfixed="Monospace,12,-1,5,50,0,0,0,0,0"\n' \
     >"$config/qt6ct/qt6ct.conf"
 capture docs/12pt XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\n' \
+    >"$config/qt6ct/qt6ct.conf"
+capture docs/dark XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct
