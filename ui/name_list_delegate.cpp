@@ -1,5 +1,7 @@
 #include "ui/name_list_delegate.h"
 
+#include "ui/name_list_view.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -133,7 +135,14 @@ bool NameListDelegate::MeasureScriptsOf(const QStyleOptionViewItem& option,
     for (const QPointer<NameListDelegate>& delegate : Delegates()) {
         if (delegate.isNull()) continue;
         QMetaObject::invokeMethod(
-            delegate.data(), [d = delegate.data()] { emit d->sizeHintChanged(QModelIndex()); },
+            delegate.data(),
+            [d = delegate.data()] {
+                if (auto* view = qobject_cast<NameListView*>(d->parent())) {
+                    view->RowsGrew();
+                } else {
+                    emit d->sizeHintChanged(QModelIndex());
+                }
+            },
             Qt::QueuedConnection);
     }
     return true;
