@@ -441,9 +441,10 @@ class CancelARun(ProgramCase):
                               if c.getRoleName() == "push button" and c.name == "Cancel")
                 before = len(os.listdir(app.output))
                 if SCREEN.wayland:
-                    # Cancel is the window's only control, so it has the
-                    # keyboard focus once the window is active.
-                    app.activate(title)
+                    # The window takes the keyboard by itself; Cancel is its
+                    # only control, so it has the focus.
+                    wait_for(lambda: "active" in desktop.states(window),
+                             "the progress window to take the keyboard")
                     wait_for(lambda: "focused" in desktop.states(cancel), "Cancel's focus")
                     app.key("space")
                 else:
