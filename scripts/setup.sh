@@ -4,7 +4,8 @@
 # Source it; it defines ensure_packages, ensure_clang_runtime and
 # configure_preset.
 
-KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev)
+# libxcb-damage0-dev: the benchmark that times the window shown on X.
+KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev libxcb-damage0-dev)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
 # with the accessibility bus, the screen reader's Python library, Qt's X11
 # platform, and fonts for the CJK and emoji names they and the widget tests
