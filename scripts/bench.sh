@@ -25,7 +25,12 @@ shm_work=""
 xfs_mnt=""
 fuse_mnt=""
 fuse_pid=""
+xvfb_pid=""; sway_pid=""; sway_user=""; sway_dir=""
 cleanup() {
+    if [ -n "$sway_pid" ]; then kill "$sway_pid" 2>/dev/null || true; wait "$sway_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$sway_user" ]; then userdel "$sway_user" 2>/dev/null || true; fi
+    if [ -n "$sway_dir" ]; then rm -rf "$sway_dir"; fi
     if [ -n "$xfs_mnt" ] && mountpoint -q "$xfs_mnt"; then umount "$xfs_mnt" || umount -l "$xfs_mnt"; fi
     if [ -n "$fuse_mnt" ] && mountpoint -q "$fuse_mnt"; then
         fusermount -u "$fuse_mnt" 2>/dev/null || umount "$fuse_mnt" || umount -l "$fuse_mnt"
@@ -499,7 +504,9 @@ else
     wait "$sway_pid" 2>/dev/null || true
     userdel "$sway_user" 2>/dev/null || true
     rm -rf "$work/start100k" "$sway_dir"
+    sway_pid=""; sway_user=""; sway_dir=""
 fi
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
 fi
