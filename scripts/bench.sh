@@ -5,16 +5,19 @@
 # pick sections: listing, million (the input listing at up to a million files,
 # whole processes side by side), transfer, large (sparse, cloned and large
 # files, many small files moved to disk, the progress window during a large
-# file), fuse (many small files moved onto a FUSE file system).
+# file), fuse (many small files moved onto a FUSE file system), start (from
+# launch to the window shown, on X against plain Qt windows, and under
+# Wayland against X).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages xfsprogs time python3-fusepy
+ensure_packages xfsprogs time python3-fusepy xvfb sway qt6-wayland qt6-qpa-plugins
 configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
     bench_main_window bench_progress_window bench_progress_gaps bench_scale \
-    bench_refresh_input bench_listing_floor >/dev/null
+    bench_refresh_input bench_listing_floor bench_window_shown bench_bare_window \
+    kestrinrenamer >/dev/null
 bin=$PWD/build/default/bench
 
 work=$(mktemp -d "${BENCH_DIR:-/tmp}/kestrin-bench.XXXXXX")
@@ -22,7 +25,12 @@ shm_work=""
 xfs_mnt=""
 fuse_mnt=""
 fuse_pid=""
+xvfb_pid=""; sway_pid=""; sway_user=""; sway_dir=""
 cleanup() {
+    if [ -n "$sway_pid" ]; then kill "$sway_pid" 2>/dev/null || true; wait "$sway_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$sway_user" ]; then userdel "$sway_user" 2>/dev/null || true; fi
+    if [ -n "$sway_dir" ]; then rm -rf "$sway_dir"; fi
     if [ -n "$xfs_mnt" ] && mountpoint -q "$xfs_mnt"; then umount "$xfs_mnt" || umount -l "$xfs_mnt"; fi
     if [ -n "$fuse_mnt" ] && mountpoint -q "$fuse_mnt"; then
         fusermount -u "$fuse_mnt" 2>/dev/null || umount "$fuse_mnt" || umount -l "$fuse_mnt"
@@ -58,7 +66,7 @@ row() {  # label, ours, unit, reference label, reference, limit (empty: none)
     }'
 }
 
-sections=${*:-listing million transfer large fuse}
+sections=${*:-listing million transfer large fuse start}
 wanted() { [[ " $sections " == *" $1 "* ]]; }
 
 if wanted listing; then
@@ -413,4 +421,92 @@ else
     fuse_pid=""
     rm -rf "$work/small" "$work/fuse-backing" "$work/fuse" "$work/fuse.log"
 fi
+fi
+
+if wanted start; then
+# From launch to the first window on the screen (mapped and drawn into, on X;
+# reported new by the compositor, under Wayland), whole processes started by
+# bench_window_shown; medians of interleaved rounds.
+rounds=${BENCH_ROUNDS:-15}
+[ "$rounds" -lt 5 ] && rounds=5
+program=$PWD/build/default/app/kestrinrenamer
+mkdir -p "$work/runtime" "$work/empty"
+chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+shown() {  # folder, environment settings, then the program and its arguments: "ms MiB"
+    local folder=$1 settings=()
+    shift
+    while [[ $1 == *=* ]]; do settings+=("$1"); shift; done
+    (cd "$folder" && env "${settings[@]}" "$bin/bench_window_shown" "$@" 2>/dev/null) |
+        awk -F '\t' '/^shown/ { ms = $2 } /^peak/ { mib = $2 } END { print ms, mib }'
+}
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/xvfb.display" \
+    >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/xvfb.display" ] && break; sleep 0.05; done
+x_env=(DISPLAY=":$(head -n 1 "$work/xvfb.display")" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= SWAYSOCK=)
+
+echo "== start-up in an empty folder on X (Xvfb), medians of $rounds interleaved rounds"
+ours=(); ours_mib=(); controls=(); controls_mib=(); bare=(); bare_mib=()
+for (( round = 1; round <= rounds; ++round )); do
+    read -r ms mib < <(shown "$work/empty" "${x_env[@]}" "$program")
+    ours+=("$ms"); ours_mib+=("$mib")
+    read -r ms mib < <(shown "$work/empty" "${x_env[@]}" "$bin/bench_bare_window" controls)
+    controls+=("$ms"); controls_mib+=("$mib")
+    read -r ms mib < <(shown "$work/empty" "${x_env[@]}" "$bin/bench_bare_window" main-window)
+    bare+=("$ms"); bare_mib+=("$mib")
+done
+ours_ms=$(median_of "${ours[@]}")
+ours_mib=$(median_of "${ours_mib[@]}")
+row "window shown" "$ours_ms" ms "Qt, same controls" "$(median_of "${controls[@]}")" 1.3
+row "window shown" "$ours_ms" ms "bare QMainWindow" "$(median_of "${bare[@]}")" 1.6
+row "peak memory" "$ours_mib" MiB "Qt, same controls" "$(median_of "${controls_mib[@]}")" ""
+row "peak memory" "$ours_mib" MiB "bare QMainWindow" "$(median_of "${bare_mib[@]}")" ""
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "== start-up under Wayland skipped: sway must run as a throwaway user, which needs root"
+else
+    echo "== start-up in a folder of 100,000 empty files, Wayland (sway) against X, medians of $rounds interleaved rounds"
+    mkdir "$work/start100k"
+    (cd "$work/start100k" && seq -f 'Photo_%06g.JPG' 1 50000 | xargs -d '\n' touch &&
+        seq -f 'img %06g.jpeg' 1 50000 | xargs -d '\n' touch)
+    sway_user=kestrin-bench-$$
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$sway_user"
+    # The compositor's own folder: the work folder is closed to other users.
+    sway_dir=$(mktemp -d /tmp/kestrin-bench-sway.XXXXXX)
+    printf 'xwayland disable\noutput HEADLESS-1 resolution 1280x1024\nfor_window [app_id=".*"] floating enable\n' \
+        >"$sway_dir/config"
+    chown -R "$sway_user:" "$sway_dir"
+    chmod 700 "$sway_dir"
+    env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$sway_dir" HOME="$sway_dir" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        setpriv --reuid="$sway_user" --regid="$sway_user" --clear-groups \
+        sway -c "$sway_dir/config" >"$work/sway.log" 2>&1 &
+    sway_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$sway_dir/wayland-1" ] && ls "$sway_dir"/sway-ipc.* >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    wl_env=(DISPLAY= WAYLAND_DISPLAY="$sway_dir/wayland-1" SWAYSOCK="$(ls "$sway_dir"/sway-ipc.*)"
+            QT_QPA_PLATFORM=wayland)
+    on_x=(); on_x_mib=(); on_wl=(); on_wl_mib=()
+    for (( round = 1; round <= rounds; ++round )); do
+        read -r ms mib < <(shown "$work/start100k" "${x_env[@]}" "$program")
+        on_x+=("$ms"); on_x_mib+=("$mib")
+        read -r ms mib < <(shown "$work/start100k" "${wl_env[@]}" "$program")
+        on_wl+=("$ms"); on_wl_mib+=("$mib")
+    done
+    row "window shown, Wayland" "$(median_of "${on_wl[@]}")" ms "the same on X" \
+        "$(median_of "${on_x[@]}")" 1.2
+    row "peak memory, Wayland" "$(median_of "${on_wl_mib[@]}")" MiB "the same on X" \
+        "$(median_of "${on_x_mib[@]}")" ""
+    kill "$sway_pid"
+    wait "$sway_pid" 2>/dev/null || true
+    userdel "$sway_user" 2>/dev/null || true
+    rm -rf "$work/start100k" "$sway_dir"
+    sway_pid=""; sway_user=""; sway_dir=""
+fi
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
 fi

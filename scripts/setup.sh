@@ -4,12 +4,16 @@
 # Source it; it defines ensure_packages, ensure_clang_runtime and
 # configure_preset.
 
-KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev)
+# libxcb-damage0-dev: the benchmark that times the window shown on X.
+KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev libxcb-damage0-dev)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
 # with the accessibility bus, the screen reader's Python library, Qt's X11
-# platform, and fonts for the CJK and emoji names they and the widget tests show.
+# platform, and fonts for the CJK and emoji names they and the widget tests
+# show; for their Wayland leg a headless compositor, its virtual keyboard,
+# its picture tool and Qt's Wayland platform.
 KESTRIN_E2E_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
-                      fonts-wqy-microhei fonts-noto-color-emoji)
+                      fonts-wqy-microhei fonts-noto-color-emoji
+                      sway wtype grim qt6-wayland)
 
 # The Debian package: dpkg-shlibdeps finds its dependencies, and file tells
 # CPack which installed files are programs.

@@ -8,6 +8,7 @@
 
 #include "ui/design_units.h"
 #include "ui/program_icons.h"
+#include "ui/text_contrast.h"
 
 namespace kestrin {
 
@@ -59,11 +60,7 @@ AboutWindow::AboutWindow(QWidget* owner)
         lbl->setObjectName(name);
         lbl->setWordWrap(true);
         lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (black) {
-            QPalette palette = lbl->palette();
-            palette.setColor(QPalette::WindowText, Qt::black);
-            lbl->setPalette(palette);
-        }
+        if (black) designedBlack_.push_back(lbl);
         place(lbl, l, t, w, h);
         return lbl;
     };
@@ -95,6 +92,27 @@ AboutWindow::AboutWindow(QWidget* owner)
     cmdOK_->setDefault(true);
     place(cmdOK_, 4245, 2625, 1260, 345);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    ApplyTextColours();
+}
+
+void AboutWindow::ApplyTextColours() {
+    // The design writes these texts in black on the window's own colour;
+    // where the palette makes that colour dark, they follow the palette.
+    const QPalette& own = palette();
+    for (QLabel* label : designedBlack_) {
+        QPalette colours = label->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            colours.setColor(group, QPalette::WindowText,
+                             ReadableTextColour(Qt::black, own.color(group, QPalette::WindowText),
+                                                own.color(group, QPalette::Window)));
+        }
+        label->setPalette(colours);
+    }
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) ApplyTextColours();
+    QDialog::changeEvent(event);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <vector>
 
+class QLabel;
 class QPushButton;
 
 namespace kestrin {
@@ -20,9 +22,14 @@ class AboutWindow : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Black where it stands out from the window's colour, else the palette's text colour.
+    void ApplyTextColours();
+
     QPushButton* cmdOK_ = nullptr;
+    std::vector<QLabel*> designedBlack_;  // the title, the description and the disclaimer
 };
 
 }  // namespace kestrin

@@ -54,7 +54,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(Show
     units_ = DesignUnits::For(this);
     factors_ = units_.Factors();
     layout_ = DesignedMainLayout(factors_);
-    progress_ = std::make_unique<ProgressWindow>();
     CreateControls();
     CreateMenu();
     ChainTabOrder();
@@ -269,6 +268,11 @@ void MainWindow::ApplyLayout() {
     } else if (edit) {
         edit->setCursorPosition(cursor);
     }
+}
+
+ProgressWindow& MainWindow::Progress() {
+    if (!progress_) progress_ = std::make_unique<ProgressWindow>();
+    return *progress_;
 }
 
 TransferMode MainWindow::Mode() const {

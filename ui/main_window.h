@@ -67,7 +67,8 @@ class MainWindow : public QMainWindow {
     const NameListModel& PreviewList() const { return outModel_; }
     // The place of a control in twips inside its frame, or of a frame in pixels.
     const MainLayout& DesignLayout() const { return layout_; }
-    ProgressWindow& Progress() { return *progress_; }
+    // The progress window, made when first needed: the first window shows without it.
+    ProgressWindow& Progress();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

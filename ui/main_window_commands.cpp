@@ -186,7 +186,7 @@ void MainWindow::StartRename() {
 void MainWindow::RunTransferInProgressWindow() {
     const WindowLists lists(inModel_, outModel_, [this] { return Mode(); });
     SetRunCommandsEnabled(false);
-    const bool ran = progress_->Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
+    const bool ran = Progress().Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
     SetRunCommandsEnabled(true);
     if (!ran) return;
     if (closeAfterRun_) {
@@ -230,13 +230,13 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // During a run: stop after the file in hand, then close.
-    if (progress_->Running()) {
+    if (progress_ && progress_->Running()) {
         progress_->Cancel();
         closeAfterRun_ = true;
         event->ignore();
         return;
     }
-    progress_->close();
+    if (progress_) progress_->close();
     QMainWindow::closeEvent(event);
 }
 

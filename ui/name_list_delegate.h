@@ -3,8 +3,13 @@
 // script or symbol a name holds, so that row k of the input list always
 // stands beside row k of the preview; a name cut off by the list's width
 // shows whole in its tooltip.
+//
+// The height is that of Latin names with accents until a name of another
+// script, emoji or combining marks is first drawn: then that script's
+// fallback font is measured, and where it is taller, every list of names in
+// that font lays out its rows anew at the new height. Fonts of scripts no
+// name holds are never loaded.
 
-#include <QFont>
 #include <QStyledItemDelegate>
 
 namespace kestrin {
@@ -12,20 +17,21 @@ namespace kestrin {
 class NameListDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit NameListDelegate(QObject* parent = nullptr);
+    ~NameListDelegate() override;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The height of every row in option's font: the tallest of names in
-    // many scripts, emoji and stacked combining marks, each drawn in the
-    // fallback font it needs.
+    // The height of every row in option's font: the tallest of the scripts
+    // measured so far in that font, shared by every list of names.
     int RowHeight(const QStyleOptionViewItem& option) const;
-
-  private:
-    mutable QFont measuredFont_;
-    mutable int rowHeight_ = -1;
+    // Measures the scripts of text not yet measured in option's font; true
+    // when the rows grew (every list of names then lays out anew).
+    bool MeasureScriptsOf(const QStyleOptionViewItem& option, const QString& text) const;
 };
 
 }  // namespace kestrin

@@ -1,9 +1,9 @@
 #pragma once
 // A list of file names, drawn by NameListDelegate. It can measure its rows
-// before it holds any: the first measure loads the fonts of other scripts,
-// which can then happen while a folder is being read.
+// before it holds any, which can then happen while a folder is being read.
 
 #include <QListView>
+#include <QScrollBar>
 
 #include "ui/name_list_delegate.h"
 
@@ -17,7 +17,24 @@ class NameListView : public QListView {
         setItemDelegate(new NameListDelegate(this));
     }
 
-    // Measures the height of the rows in the current font, if not yet done.
+    // Lays the rows out anew at a new height: a list scrolled to its end
+    // stays at its end, and the current row, where it showed, still shows.
+    void RowsGrew() {
+        QScrollBar* bar = verticalScrollBar();
+        const bool atEnd = bar->maximum() > 0 && bar->value() == bar->maximum();
+        const QModelIndex current = currentIndex();
+        const bool inSight =
+            current.isValid() && viewport()->rect().intersects(visualRect(current));
+        doItemsLayout();
+        if (atEnd) {
+            bar->setValue(bar->maximum());
+        } else if (inSight) {
+            scrollTo(current);
+        }
+    }
+
+    // Measures the height of the rows in the current font, if not yet done:
+    // that of Latin names; other scripts are measured as they are drawn.
     void MeasureRowHeight() const {
         QStyleOptionViewItem option;
         initViewItemOption(&option);

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -105,6 +108,18 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
     lblFile_->clear();
     lblCM_->clear();
     show();
+    // The window takes the keyboard, as a window that was asked for does
+    // (under Wayland through the compositor's activation protocol), and the
+    // run starts once it shows: a compositor maps a window only after the
+    // program has answered its first configure, which a run that keeps the
+    // program busy would delay (half a second at most).
+    activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;
+    wake.start(10);
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     SetBar(0);
     sinceRepaint_.invalidate();
     RunTransfer(inputFolder, outputFolder, lists, *this, running_);

@@ -1,14 +1,21 @@
 """Drives the built program as a person does and reads it back as a screen
 reader does.
 
-A Desktop is an X server (Xvfb) with the accessibility bus; a Program is one
-run of kestrinrenamer on it. Input goes through XTest (xdotool), so Qt gets
-the same events as from a real keyboard and mouse; what the windows show is
-read over AT-SPI (pyatspi). Nothing here sleeps for a fixed time to let the
-program catch up: every step waits for a condition, with a time-out.
+A Desktop is an X server (Xvfb) with the accessibility bus; a WaylandDesktop
+is a headless Wayland compositor (sway) with the same bus. A Program is one
+run of kestrinrenamer on either. On X, input goes through XTest (xdotool), so
+Qt gets the same events as from a real keyboard and mouse; under Wayland keys
+go through the compositor's virtual-keyboard protocol (wtype), as a real
+keyboard's do, and the compositor focuses and sizes the windows (swaymsg).
+What the windows show is read over AT-SPI (pyatspi). Nothing here sleeps for
+a fixed time to let the program catch up: every step waits for a condition,
+with a time-out.
 """
 
+import itertools
+import json
 import os
+import pwd
 import shutil
 import signal
 import subprocess
@@ -57,6 +64,9 @@ class Desktop:
     """An X server of its own with the accessibility bus on the session bus
     that this process runs in (dbus-run-session)."""
 
+    wayland = False
+    platform = "xcb"  # the program's Qt platform here
+
     def __init__(self):
         self.processes = []
         self.runtime = tempfile.mkdtemp(prefix="kestrin-e2e-runtime-")
@@ -100,6 +110,121 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class WaylandDesktop(Desktop):
+    """sway on a headless output, run as a throwaway user of its own (sway
+    refuses root), with the accessibility bus of this session. The program
+    and the tools stay this process's user and reach the compositor through
+    the socket's full path.
+
+    A virtual keyboard is kept for the whole session: the compositor offers
+    a keyboard to the windows only while one exists, so a keyboard made anew
+    for each key would reach a window only after its first keys had gone."""
+
+    wayland = True
+    platform = "wayland"
+
+    CONFIG = (
+        "xwayland disable\n"
+        "output HEADLESS-1 resolution 1280x1024\n"
+        # sway tiles; the program's windows keep the sizes they ask for.
+        "for_window [app_id=\".*\"] floating enable\n"
+    )
+
+    def __init__(self):
+        super().__init__()
+        self.user = None
+        self.compositor_runtime = None
+
+    def start(self):
+        global pyatspi
+        self.user = f"kestrin-e2e-{os.getpid()}"
+        subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", "/nonexistent",
+                        "--shell", "/usr/sbin/nologin", self.user], check=True)
+        entry = pwd.getpwnam(self.user)
+        self.compositor_runtime = tempfile.mkdtemp(prefix="kestrin-e2e-sway-")
+        os.chown(self.compositor_runtime, entry.pw_uid, entry.pw_gid)
+        os.chmod(self.compositor_runtime, 0o700)
+        config = os.path.join(self.compositor_runtime, "config")
+        with open(config, "w") as f:
+            f.write(self.CONFIG)
+        os.chown(config, entry.pw_uid, entry.pw_gid)
+        env = {"PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": self.compositor_runtime,
+               "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+               "WLR_RENDERER": "pixman", "HOME": self.compositor_runtime}
+        self.log = tempfile.TemporaryFile()
+        self.processes.append(subprocess.Popen(
+            ["setpriv", f"--reuid={entry.pw_uid}", f"--regid={entry.pw_gid}", "--clear-groups",
+             "sway", "-c", config], env=env, stdout=self.log, stderr=subprocess.STDOUT))
+        socket = os.path.join(self.compositor_runtime, "wayland-1")
+        wait_for(lambda: os.path.exists(socket), "the compositor's socket")
+        ipc = wait_for(lambda: next((os.path.join(self.compositor_runtime, n)
+                                     for n in os.listdir(self.compositor_runtime)
+                                     if n.startswith("sway-ipc.")), None),
+                       "the compositor's command socket")
+        os.environ.pop("DISPLAY", None)
+        os.environ["WAYLAND_DISPLAY"] = socket
+        os.environ["SWAYSOCK"] = ipc
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        wait_for(lambda: sway("-t", "get_outputs", check=False), "the compositor to answer")
+        # The keyboard of the session: it types nothing and lasts until the end.
+        self.processes.append(subprocess.Popen(["wtype", "-s", str(10 ** 9)]))
+        wait_for(lambda: sway_keyboards() > 0, "the virtual keyboard")
+        self.processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(self._bus_is_up, "the accessibility bus")
+        import pyatspi as module
+        pyatspi = module
+
+    def stop(self):
+        super().stop()
+        if self.compositor_runtime:
+            shutil.rmtree(self.compositor_runtime, ignore_errors=True)
+        if self.user:
+            subprocess.run(["userdel", self.user], stderr=subprocess.DEVNULL)
+
+
+def sway(*args, check=True):
+    """A command to the compositor; its answer, parsed."""
+    result = subprocess.run(["swaymsg", "-r", *map(str, args)], capture_output=True, text=True,
+                            timeout=TIMEOUT + 5)
+    if check and result.returncode != 0:
+        raise RuntimeError(f"swaymsg {' '.join(map(str, args))}: "
+                           f"{(result.stderr or result.stdout).strip()}")
+    return json.loads(result.stdout) if result.returncode == 0 and result.stdout else None
+
+
+def sway_keyboards():
+    return sum(1 for device in sway("-t", "get_inputs") or [] if device.get("type") == "keyboard")
+
+
+def sway_windows(node=None):
+    """Every window the compositor shows, from its tree."""
+    node = sway("-t", "get_tree") if node is None else node
+    for child in itertools.chain(node.get("nodes", []), node.get("floating_nodes", [])):
+        if child.get("pid") and child.get("type") in ("con", "floating_con"):
+            yield child
+        yield from sway_windows(child)
+
+
+WTYPE_MODIFIERS = {"ctrl": "ctrl", "alt": "alt", "shift": "shift", "super": "logo"}
+
+
+def wtype_key(combination):
+    """An xdotool key name ("alt+a", "shift+Tab", "Return") as wtype's arguments."""
+    *modifiers, key = combination.split("+")
+    mods = [WTYPE_MODIFIERS[m.lower()] for m in modifiers]
+    return ([a for m in mods for a in ("-M", m)] + ["-k", key] +
+            [a for m in reversed(mods) for a in ("-m", m)])
+
+
+def wtype(*args, text=None):
+    result = subprocess.run(["wtype", *args], input=text, capture_output=True, text=True,
+                            timeout=TIMEOUT + 5)
+    if result.returncode != 0:
+        raise RuntimeError(f"wtype {' '.join(args)}: {result.stderr.strip()}")
 
 
 def states(accessible):
@@ -198,11 +323,13 @@ PROGRESS_TITLES = ("Copying files ... ", "Moving files ... ")
 
 
 class Program:
-    """One run of the program, started in folder cwd."""
+    """One run of the program, started in folder cwd, on screen (a Desktop
+    or a WaylandDesktop)."""
 
-    def __init__(self, executable, cwd):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1")
+    def __init__(self, executable, cwd, screen):
+        self.wayland = screen.wayland
+        env = dict(os.environ, QT_QPA_PLATFORM=screen.platform,
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([executable], cwd=cwd, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -302,10 +429,19 @@ class Program:
             return "active" in states(accessible)
         if active():
             return
-        xdotool("windowfocus", "--sync", window)
+        if self.wayland:
+            sway(f"[con_id={window}]", "focus")
+        else:
+            xdotool("windowfocus", "--sync", window)
         wait_for(active, f"window {title!r} to be active")
 
     def x_window(self, title):
+        """The window of that title: an X window, or under Wayland the
+        compositor's container of it."""
+        if self.wayland:
+            return wait_for(lambda: next((w["id"] for w in sway_windows()
+                                          if w["pid"] == self.process.pid and w["name"] == title),
+                                         None), f"window {title!r} in the compositor")
         pattern = "^" + "".join("\\" + c if c in ".()[]*+?^$|\\" else c for c in title) + "$"
         return wait_for(lambda: xdotool("search", "--all", "--onlyvisible", "--pid",
                                         self.process.pid, "--name", pattern,
@@ -313,10 +449,17 @@ class Program:
                         f"X window {title!r}")[0]
 
     def key(self, *keys):
-        xdotool("key", "--clearmodifiers", *keys)
+        if self.wayland:
+            for key in keys:
+                wtype(*wtype_key(key))
+        else:
+            xdotool("key", "--clearmodifiers", *keys)
 
     def type(self, text):
-        xdotool("type", "--clearmodifiers", "--delay", 8, "--", text)
+        if self.wayland:
+            wtype("-d", "8", "-", text=text)
+        else:
+            xdotool("type", "--clearmodifiers", "--delay", 8, "--", text)
 
     def focus(self, key):
         """Moves the focus to a control of the main window with Tab or
@@ -352,6 +495,8 @@ class Program:
 
     def click(self, accessible, button=1):
         """A click in the middle of what accessible shows."""
+        if self.wayland:
+            raise NotImplementedError("no pointer under the headless compositor")
         x, y, w, h = extents(accessible)
         x, y = x + w // 2, y + h // 2
         # mousemove --sync never returns when the pointer is already there.
@@ -403,6 +548,17 @@ class Program:
                        for w in self.top_levels())
 
     def resize(self, width, height):
+        if self.wayland:
+            # The compositor's size holds its border: the window gets what is inside.
+            before = extents(self.frame)[2:]
+            sway(f"[con_id={self.window}]", "resize", "set", width, height)
+
+            def inside():
+                rect = next(w["window_rect"] for w in sway_windows() if w["id"] == self.window)
+                return (rect["width"], rect["height"])
+            wait_for(lambda: extents(self.frame)[2:] == inside() != before,
+                     f"the main window to be about {width}x{height}")
+            return
         xdotool("windowsize", "--sync", self.window, width, height)
         wait_for(lambda: extents(self.frame)[2:] == (width, height),
                  f"the main window to be {width}x{height}")

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""End-to-end cases: the built program under Xvfb, driven with real X input
-and read back over AT-SPI, with the files on disk checked afterwards.
+"""End-to-end cases: the built program under Xvfb, driven with real X input,
+or under a headless Wayland compositor (sway), driven with real keys through
+its virtual keyboard, and read back over AT-SPI, with the files on disk
+checked afterwards.
 
 Run it through run_e2e.sh, which puts it on a session bus of its own:
     tests/e2e/run_e2e.sh build/default/app/kestrinrenamer [unittest options, e.g. -k About]
+    tests/e2e/run_e2e.sh --wayland build/default/app/kestrinrenamer
 """
 
 import contextlib
@@ -19,6 +22,7 @@ import desktop  # noqa: E402
 from desktop import Program, TIMEOUT, Timeout, wait_for  # noqa: E402
 
 PROGRAM = None  # the executable, from the command line
+SCREEN = None  # the desktop the cases run on: desktop.Desktop or desktop.WaylandDesktop
 
 PRESETS = ["%f.%e", "file%n.%e", "%n %f.%e", "%f (%d).%e", "%f (%t).%e"]
 
@@ -46,6 +50,13 @@ def folder_contents(folder):
 class ProgramCase(unittest.TestCase):
     """Each case starts a fresh program on fresh folders."""
 
+    # The headless compositor has keyboards only: a case that clicks runs on X alone.
+    needs_pointer = False
+
+    def setUp(self):
+        if SCREEN.wayland and self.needs_pointer:
+            self.skipTest("it clicks, and the headless compositor has no pointer")
+
     @contextlib.contextmanager
     def program(self, files=SAMPLE, output_files=None, make_inputs=None):
         work = pathlib.Path(tempfile.mkdtemp(prefix="kestrin-e2e-"))
@@ -59,7 +70,7 @@ class ProgramCase(unittest.TestCase):
                 (folders["out"] / name).write_bytes(data)
             if make_inputs:
                 make_inputs(folders["in"])
-            app = Program(PROGRAM, cwd=folders["in"])
+            app = Program(PROGRAM, cwd=folders["in"], screen=SCREEN)
             app.input, app.output, app.work = folders["in"], folders["out"], work
             try:
                 yield app
@@ -348,6 +359,7 @@ class OptionMenuAndRuns(ProgramCase):
 
 
 class DeleteFromTheList(ProgramCase):
+    needs_pointer = True
     FILES = {f"f{i}.txt": bytes([48 + i]) for i in range(1, 6)}  # f1.txt .. f5.txt
 
     def test_delete_removes_the_selection_and_renumbers(self):
@@ -428,7 +440,15 @@ class CancelARun(ProgramCase):
                 cancel = next(c for c in desktop.descendants(window)
                               if c.getRoleName() == "push button" and c.name == "Cancel")
                 before = len(os.listdir(app.output))
-                app.click(cancel)
+                if SCREEN.wayland:
+                    # The window takes the keyboard by itself; Cancel is its
+                    # only control, so it has the focus.
+                    wait_for(lambda: "active" in desktop.states(window),
+                             "the progress window to take the keyboard")
+                    wait_for(lambda: "focused" in desktop.states(cancel), "Cancel's focus")
+                    app.key("space")
+                else:
+                    app.click(cancel)
                 wait_for(lambda: app.progress_window() is None, "the progress window to close",
                          timeout=60)
                 done = sorted(os.listdir(app.output))
@@ -496,6 +516,8 @@ class SpecialFiles(ProgramCase):
 
 
 class FolderBrowser(ProgramCase):
+    needs_pointer = True
+
     def test_opens_at_the_root_not_at_the_folder_shown(self):
         with self.program() as app:
             app.click(app.control("lblBrowIn"))
@@ -552,16 +574,20 @@ class ResizeWhileTyping(ProgramCase):
 
 
 def main():
-    global PROGRAM
+    global PROGRAM, SCREEN
+    wayland = len(sys.argv) > 1 and sys.argv[1] == "--wayland"
+    if wayland:
+        sys.argv.pop(1)
     if len(sys.argv) < 2:
-        sys.exit("usage: e2e_main_window.py PROGRAM [unittest options]")
+        sys.exit("usage: e2e_main_window.py [--wayland] PROGRAM [unittest options]")
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    screen = desktop.Desktop()  # one X server and accessibility bus for all cases
+    # One display server and accessibility bus for all cases.
+    SCREEN = desktop.WaylandDesktop() if wayland else desktop.Desktop()
     try:
-        screen.start()
+        SCREEN.start()
         unittest.main(verbosity=2)
     finally:
-        screen.stop()
+        SCREEN.stop()
 
 
 if __name__ == "__main__":

@@ -558,6 +558,31 @@ void MainWindowTest::rowsStayBesideTheirNewNames() {
     out->verticalScrollBar()->setValue(3);
     QCOMPARE(in->verticalScrollBar()->value(), 3);
     QCOMPARE(checkRows(), QString());
+    // The rows are measured for a script as its names are first drawn: once
+    // every row has been drawn and both lists laid out anew, no name is
+    // taller than its row, and the rows still stand side by side.
+    for (const int top : {0, 30}) {
+        in->scrollTo(in->model()->index(top == 0 ? 0 : 29, 0));
+        f.window->grab();
+        QApplication::processEvents();
+    }
+    QCOMPARE(in->sizeHintForRow(0), out->sizeHintForRow(0));
+    for (QListView* list : {in, out}) {
+        for (int row = 0; row < 30; ++row) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.font = list->font();
+            option.features |= QStyleOptionViewItem::HasDisplay;
+            option.text = list->model()->index(row, 0).data().toString();
+            const int needed =
+                list->style()
+                    ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list)
+                    .height();
+            QVERIFY2(needed <= list->visualRect(list->model()->index(row, 0)).height(),
+                     qPrintable(QString("%1 needs %2").arg(option.text).arg(needed)));
+        }
+    }
+    QCOMPARE(checkRows(), QString());
 }
 
 // A name longer than the list is wide shows whole in its tooltip; a short
