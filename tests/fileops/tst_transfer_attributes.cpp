@@ -15,9 +15,9 @@
 #include <sstream>
 
 #include "tests/support/child_run.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -317,7 +317,7 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
     }
     const Snapshot after = TakeJoinedSnapshot(roots);
     QCOMPARE(sink.files.size(), std::size_t(1));
-    QVERIFY2(sink.files[0].outcome.done, OutcomeText(sink.files[0].outcome).c_str());
+    QVERIFY2(sink.files[0].outcome.done, Describe(sink.files[0].outcome).c_str());
     const std::string promise = CheckRun(before, after, sink.files, "in", "out");
     QVERIFY2(promise.empty(), promise.c_str());
 

@@ -13,9 +13,9 @@
 
 #include "fileops/folder_listing.h"
 #include "tests/support/card_mount.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -45,10 +45,11 @@ void TransferCardsTest::runOntoCard_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<bool>("inPlace");  // input folder = output folder, on the card
     QTest::addColumn<bool>("move");
-    QTest::addColumn<QStringList>("reasons");  // per file: "ok" or a part of the reason
-    const QStringList forbidden = {"does not allow", "does not allow", "does not allow",
-                                   "does not allow", "ok"};
-    const QStringList okAll = {"ok", "ok", "ok"};
+    QTest::addColumn<ExpectedList>("expected");  // per file, in the order of the list
+    const Expected refused = Fails(FileFailure::RefusedName);
+    const ExpectedList forbidden = {refused, refused, refused, refused, kDone};
+    const ExpectedList okAll = {kDone, kDone, kDone};
+    const Expected input = Fails(FileFailure::WouldReplaceInput);
     for (const auto& [exfat, fuse] : {std::pair{true, false}, std::pair{false, false},
                                       std::pair{true, true}, std::pair{false, true}}) {
         const std::string fsName =
@@ -57,9 +58,10 @@ void TransferCardsTest::runOntoCard_data() {
             return QTest::newRow((fsName + ": " + name).c_str()) << exfat << fuse;
         };
         row("renumbering photos in place, copy")
-            << "photos" << true << false << QStringList{"input files", "ok"};
+            << "photos" << true << false << ExpectedList{input, kDone};
         row("names differing in case only, copy onto the card")
-            << "caseTwins" << false << false << QStringList{"ok", "written earlier"};
+            << "caseTwins" << false << false
+            << ExpectedList{kDone, Fails(FileFailure::WouldReplaceWritten)};
         row("forbidden names, copy onto the card") << "forbidden" << false << false << forbidden;
         row("forbidden names, move onto the card") << "forbidden" << false << true << forbidden;
         row("forbidden names, copy in place") << "forbidden" << true << false << forbidden;
@@ -77,16 +79,16 @@ void TransferCardsTest::runOntoCard_data() {
         // Names lower-cased in place: the name the card finds at the target
         // is the file itself, under its other spelling.
         row("names changed in case only, move in place")
-            << "caseOnly" << true << true << QStringList{"ok", "ok"};
+            << "caseOnly" << true << true << ExpectedList{kDone, kDone};
         row("names changed in case only, copy in place")
-            << "caseOnly" << true << false << QStringList{"input files", "ok"};
+            << "caseOnly" << true << false << ExpectedList{input, kDone};
         // exFAT folds letters by the table on the card, which knows nothing
         // of the Georgian capitals: U+1C90 and U+10D0 are two files there,
         // though the program folds one to the other. FAT cards through FUSE
         // take no such names at all.
         if (exfat) {
             row("a name changed in case only onto another file, move in place")
-                << "caseTaken" << true << true << QStringList{"exists", "ok"};
+                << "caseTaken" << true << true << ExpectedList{FailsWith(EEXIST), kDone};
         }
     }
 }
@@ -97,7 +99,7 @@ void TransferCardsTest::runOntoCard() {
     QFETCH(QString, scenario);
     QFETCH(bool, inPlace);
     QFETCH(bool, move);
-    QFETCH(QStringList, reasons);
+    QFETCH(ExpectedList, expected);
 
     TemporaryFolder base;
     const std::string root = base.path().toStdString() + "/tree";
@@ -173,20 +175,12 @@ void TransferCardsTest::runOntoCard() {
     RunTransfer(in.string(), card.string(), lists, sink, running);
     const Snapshot after = TakeSnapshot(root);
 
-    QCOMPARE(int(sink.files.size()), reasons.size());
+    QCOMPARE(sink.files.size(), expected.size());
     std::string wrong;
-    for (int i = 0; i < reasons.size(); ++i) {
-        const ReportedFile& file = sink.files[std::size_t(i)];
-        const bool expected =
-            reasons[i] == "ok"
-                ? file.outcome.done
-                : !file.outcome.done &&
-                      QString::fromStdString(OutcomeText(file.outcome)).contains(reasons[i]);
-        if (!expected) {
-            wrong += file.inputName + " -> " + file.newName + ": " +
-                     (file.outcome.done ? "done" : OutcomeText(file.outcome)) + " (wanted " +
-                     reasons[i].toStdString() + ")\n";
-        }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ReportedFile& file = sink.files[i];
+        if (const std::string mismatch = Mismatch(file.outcome, expected[i]); !mismatch.empty())
+            wrong += file.inputName + " -> " + file.newName + ": " + mismatch + "\n";
     }
     QVERIFY2(wrong.empty(), wrong.c_str());
     if (scenario == "photos") QCOMPARE(ReadFile(card / "img2.jpg"), std::string("photo two"));

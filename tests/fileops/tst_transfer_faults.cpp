@@ -1,5 +1,6 @@
 // Real runs under faults and odd names, each checked against the promise of
-// a run (tests/support/transfer_invariant.h).
+// a run (tests/support/transfer_invariant.h) and against the failure and
+// errno value every file is expected to report.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,8 +12,8 @@
 #include <QTest>
 
 #include "tests/support/child_run.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -72,7 +73,101 @@ struct LockedFile {
     }
 };
 
+// The folders of one run, what a row sets up in them before the run and
+// changes during it, and where the promise is checked afterwards.
+struct Scene {
+    TemporaryFolder base;
+    const std::string root = base.Path();
+    const fs::path in = root + "/in";
+    fs::path out = root + "/out";
+    fs::path target = out;  // the run's output folder
+    PlainLists lists;
+    RecordingSink sink;
+    std::vector<OutsideChange> changes;
+    std::unique_ptr<TmpfsMount> mount;
+    LockedFile locked;
+    // Where the run is made by a throwaway user (as root, who reads every file).
+    std::unique_ptr<ThrowawayUser> user;
+    TemporaryFolder childFolder;
+    QString childProgram;
+    // A folder renamed during the run is checked under its new name.
+    std::string renamedFrom, renamedTo;
+    std::string checkedIn = "in", checkedOut = "out";
+    std::string skip;  // why the row cannot run here
+
+    Scene() {
+        fs::create_directory(in);
+        sink.lists = &lists;
+    }
+    ~Scene() {
+        mount.reset();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void Add(const std::string& name, const std::string& content, const std::string& newName) {
+        if (!content.empty()) WriteFile(in / name, content);
+        lists.inputs.push_back(name);
+        lists.newNames.push_back(newName);
+    }
+    // Files a, b and c of some KiB, to be copied to a.new, b.new and c.new.
+    void ThreeFiles(std::size_t sizeOfB = 3) {
+        Add("a", std::string(8 * 1024, 'a'), "a.new");
+        Add("b", std::string(sizeOfB, 'b'), "b.new");
+        Add("c", std::string(8 * 1024, 'c'), "c.new");
+    }
+    void OutputFolder() { fs::create_directory(out); }
+    void SmallTmpfsOutput(const char* options) {
+        mount = std::make_unique<TmpfsMount>(out, options);
+        if (!mount->mounted) skip = "mounting a small tmpfs needs root";
+    }
+    // Between two files, folder (in or out) is renamed away and a link to
+    // elsewhere put in its place.
+    void SwappedForLinkAfterOneFile(const std::string& folder, const std::string& elsewhere) {
+        renamedFrom = folder;
+        renamedTo = folder + ".old";
+        const fs::path path = root + "/" + folder;
+        sink.onPump = [this, path, elsewhere](std::int64_t done) {
+            if (done != 1) return;
+            fs::rename(path, path.string() + ".old");
+            fs::create_directory_symlink(elsewhere, path);
+        };
+        changes.push_back({1, [folder, elsewhere](Snapshot& s) {
+                               s[folder] = {SnapshotEntry::Kind::Link, elsewhere};
+                           }});
+    }
+};
+
+using SetUp = void (*)(Scene&);
+
+// A pipe, a socket, a link to the pipe and (as root) a device node between
+// two plain files.
+void SpecialFiles(Scene& s) {
+    s.OutputFolder();
+    s.Add("a", "a", "a.new");
+    QVERIFY(::mkfifo((s.in / "pipe").c_str(), 0600) == 0);
+    s.Add("pipe", "", "pipe.new");
+    QVERIFY(MakeSocket(s.in / "socket"));
+    s.Add("socket", "", "socket.new");
+    fs::create_symlink("pipe", s.in / "to-pipe");
+    s.Add("to-pipe", "", "to-pipe.new");
+    if (RunningAsRoot()) {
+        QVERIFY(::mknod((s.in / "zero").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0);
+        s.Add("zero", "", "zero.new");
+    }
+    s.Add("z", "z", "z.new");
+}
+
+// What SpecialFiles expects: the special ones refused, the plain files done.
+ExpectedList SpecialExpected() {
+    ExpectedList expected(RunningAsRoot() ? 4 : 3, Fails(FileFailure::NotPlainFile));
+    expected.insert(expected.begin(), kDone);
+    expected.push_back(kDone);
+    return expected;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(SetUp)
 
 class TransferFaultsTest : public QObject {
     Q_OBJECT
@@ -82,255 +177,264 @@ class TransferFaultsTest : public QObject {
 };
 
 void TransferFaultsTest::runKeepsItsPromise_data() {
-    QTest::addColumn<QString>("fault");
+    QTest::addColumn<SetUp>("setUp");
     QTest::addColumn<bool>("move");
-    QTest::addColumn<QStringList>("reasons");  // per file: "ok" or a part of the reason
-    const QStringList okAll = {"ok", "ok", "ok"};
-    QTest::newRow("disk full, copy") << "full" << false << QStringList{"ok", "disk full", "ok"};
+    QTest::addColumn<ExpectedList>("expected");  // per file, in the order of the list
+    const ExpectedList done3 = {kDone, kDone, kDone};
+    const auto secondFails = [](Expected failure) { return ExpectedList{kDone, failure, kDone}; };
+
+    const SetUp diskFull = [](Scene& s) {
+        s.SmallTmpfsOutput("size=64k");
+        s.ThreeFiles(200 * 1024);
+        if (s.lists.mode == TransferMode::Copy) WriteFile(s.out / "b.new", "old b");
+    };
+    QTest::newRow("disk full, copy") << diskFull << false << secondFails(FailsWith(ENOSPC));
     QTest::newRow("disk full, move across file systems")
-        << "full" << true << QStringList{"ok", "disk full", "ok"};
-    QTest::newRow("read-only output, copy")
-        << "readonly" << false << QStringList{"read-only", "read-only", "read-only"};
-    QTest::newRow("read-only output, move")
-        << "readonly" << true << QStringList{"read-only", "read-only", "read-only"};
-    QTest::newRow("unreadable source")
-        << "unreadable" << false << QStringList{"ok", "permission denied", "ok"};
+        << diskFull << true << secondFails(FailsWith(ENOSPC));
+
+    const SetUp readOnly = [](Scene& s) {
+        s.SmallTmpfsOutput("ro,size=64k");
+        s.ThreeFiles();
+    };
+    const ExpectedList readOnlyAll(3, FailsWith(EROFS));
+    QTest::newRow("read-only output, copy") << readOnly << false << readOnlyAll;
+    QTest::newRow("read-only output, move") << readOnly << true << readOnlyAll;
+
+    // Root reads every file: as root, the run is made in a child program
+    // under a user of its own, on folders that user owns.
+    QTest::newRow("unreadable source") << SetUp([](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        if (RunningAsRoot()) {
+            s.user = std::make_unique<ThrowawayUser>();
+            if (!s.user->Made()) {
+                const std::string message = "a user for the run: " + s.user->Problem();
+                if (FindTool("useradd").isEmpty()) {
+                    s.skip = message;
+                    return;
+                }
+                QFAIL(message.c_str());
+            }
+            if (!s.user->CanWrap()) {
+                s.skip = "neither setpriv nor runuser is installed";
+                return;
+            }
+            // A copy the user may run wherever the build is.
+            s.childProgram = s.childFolder.path() + "/transfer_child";
+            fs::copy_file(KESTRIN_TRANSFER_CHILD, s.childProgram.toStdString());
+            fs::permissions(s.childFolder.Path(),
+                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+            QVERIFY(::chown(s.root.c_str(), s.user->Uid(), s.user->Gid()) == 0);
+            for (const auto& entry : fs::recursive_directory_iterator(s.root)) {
+                QVERIFY(::lchown(entry.path().c_str(), s.user->Uid(), s.user->Gid()) == 0);
+            }
+        }
+        fs::permissions(s.in / "b", fs::perms::none);
+    }) << false << secondFails(FailsWith(EACCES));
+
+    const SetUp deleted = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        fs::remove(s.in / "b");
+    };
     QTest::newRow("source deleted after listing, copy")
-        << "deleted" << false << QStringList{"ok", "not found", "ok"};
+        << deleted << false << secondFails(FailsWith(ENOENT));
     QTest::newRow("source deleted after listing, move")
-        << "deleted" << true << QStringList{"ok", "not found", "ok"};
-    QTest::newRow("output folder removed during the run")
-        << "outputRemoved" << false << QStringList{"ok", "not found", "not found"};
+        << deleted << true << secondFails(FailsWith(ENOENT));
+
+    QTest::newRow("output folder removed during the run") << SetUp([](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        s.sink.onPump = [&s](std::int64_t done) {
+            if (done == 1) fs::remove_all(s.out);
+        };
+        s.changes.push_back(
+            {1, [](Snapshot& snapshot) {
+                 std::erase_if(snapshot, [](const auto& e) { return e.first.starts_with("out"); });
+             }});
+    }) << false << ExpectedList{kDone, FailsWith(ENOENT), FailsWith(ENOENT)};
+
+    const SetUp targetFolder = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        fs::create_directory(s.out / "b.new");
+    };
     QTest::newRow("target is a folder, copy")
-        << "targetFolder" << false << QStringList{"ok", "folder", "ok"};
+        << targetFolder << false << secondFails(Fails(FileFailure::FolderAtTarget));
     QTest::newRow("target is a folder, move")
-        << "targetFolder" << true << QStringList{"ok", "exists", "ok"};
-    QTest::newRow("target is a link elsewhere, copy") << "targetLink" << false << okAll;
+        << targetFolder << true << secondFails(FailsWith(EEXIST));
+
+    const SetUp targetLink = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        WriteFile(s.root + "/elsewhere", "keep");
+        fs::create_symlink(s.root + "/elsewhere", s.out / "b.new");
+    };
+    QTest::newRow("target is a link elsewhere, copy") << targetLink << false << done3;
     QTest::newRow("target is a link elsewhere, move")
-        << "targetLink" << true << QStringList{"ok", "exists", "ok"};
+        << targetLink << true << secondFails(FailsWith(EEXIST));
+
     // A copy holds what the link led to; a move takes the link itself.
-    QTest::newRow("sources are links to files, copy") << "sourceLinks" << false << okAll;
-    QTest::newRow("sources are links to files, move") << "sourceLinks" << true << okAll;
+    const SetUp sourceLinks = [](Scene& s) {
+        s.OutputFolder();
+        s.Add("a", "a", "a.new");
+        WriteFile(s.root + "/elsewhere", "kept elsewhere");
+        fs::create_symlink(s.root + "/elsewhere", s.in / "far");
+        s.Add("far", "", "far.new");
+        fs::create_symlink("a", s.in / "near");
+        s.Add("near", "", "near.new");
+    };
+    QTest::newRow("sources are links to files, copy") << sourceLinks << false << done3;
+    QTest::newRow("sources are links to files, move") << sourceLinks << true << done3;
+
+    const SetUp targetHardLink = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        fs::create_hard_link(s.in / "c", s.out / "b.new");
+    };
     QTest::newRow("target is a hard link to a source, copy")
-        << "targetHardLink" << false << QStringList{"ok", "input files", "ok"};
+        << targetHardLink << false << secondFails(Fails(FileFailure::WouldReplaceInput));
     QTest::newRow("target is a hard link to a source, move")
-        << "targetHardLink" << true << QStringList{"ok", "exists", "ok"};
-    // A pipe, a socket, a link to the pipe and (as root) a device node: each
-    // refused and left where it is; the plain files around them go.
-    QStringList special = {"ok", "not a plain file", "not a plain file", "not a plain file", "ok"};
-    if (RunningAsRoot()) special.insert(4, "not a plain file");
-    QTest::newRow("special files, copy") << "special" << false << special;
-    QTest::newRow("special files, move") << "special" << true << special;
-    QTest::newRow("special files, copy in place") << "specialInPlace" << false << special;
+        << targetHardLink << true << secondFails(FailsWith(EEXIST));
+
+    // Each special file refused and left where it is; the plain files around
+    // them go.
+    QTest::newRow("special files, copy") << SetUp(SpecialFiles) << false << SpecialExpected();
+    QTest::newRow("special files, move") << SetUp(SpecialFiles) << true << SpecialExpected();
+    QTest::newRow("special files, copy in place") << SetUp([](Scene& s) {
+        SpecialFiles(s);
+        // The special ones onto themselves.
+        for (std::size_t i = 1; i + 1 < s.lists.newNames.size(); ++i)
+            s.lists.newNames[i] = s.lists.inputs[i];
+        s.target = s.in;
+        s.checkedOut = "in";
+    }) << false << SpecialExpected();
+
+    // A folder, and a link to one, among the inputs: refused, left as they
+    // are. Copy refuses anything but a plain file; Move names a folder.
+    const SetUp folders = [](Scene& s) {
+        s.OutputFolder();
+        s.Add("a", "a", "a.new");
+        fs::create_directory(s.in / "sub");
+        WriteFile(s.in / "sub/inside", "inside");
+        s.Add("sub", "", "sub.new");
+        fs::create_symlink("sub", s.in / "to-sub");
+        s.Add("to-sub", "", "to-sub.new");
+        s.Add("z", "z", "z.new");
+    };
+    const Expected notPlain = Fails(FileFailure::NotPlainFile);
+    const Expected isFolder = Fails(FileFailure::IsFolder);
+    QTest::newRow("folders among the inputs, copy")
+        << folders << false << ExpectedList{kDone, notPlain, notPlain, kDone};
+    QTest::newRow("folders among the inputs, move")
+        << folders << true << ExpectedList{kDone, isFolder, isFolder, kDone};
+
+    const SetUp targetPipe = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        QVERIFY(::mkfifo((s.out / "b.new").c_str(), 0600) == 0);
+    };
     QTest::newRow("target is a pipe, copy")
-        << "targetPipe" << false << QStringList{"ok", "pipe, socket or device", "ok"};
-    QTest::newRow("target is a pipe, move")
-        << "targetPipe" << true << QStringList{"ok", "exists", "ok"};
+        << targetPipe << false << secondFails(Fails(FileFailure::SpecialAtTarget));
+    QTest::newRow("target is a pipe, move") << targetPipe << true << secondFails(FailsWith(EEXIST));
+
     // Between two files the folder the run was given is renamed away and a
     // link to another folder put in its place: the run goes on in the folder
     // it started in, and the other folder is neither read nor written.
-    QTest::newRow("output folder swapped for a link, copy") << "outputSwapped" << false << okAll;
-    QTest::newRow("output folder swapped for a link, move") << "outputSwapped" << true << okAll;
-    QTest::newRow("input folder swapped for a link, copy") << "inputSwapped" << false << okAll;
-    QTest::newRow("input folder swapped for a link, move") << "inputSwapped" << true << okAll;
-    // A run removes no file that is not certainly a dead run's temporary.
-    QTest::newRow("temporary files in the output folder") << "temporaries" << false << okAll;
-    const QStringList edges = {"ok", "longer than 255", "ok", "ok", "ok", "ok", "ok", "ok"};
-    QTest::newRow("names at the edges, copy") << "edgeNames" << false << edges;
-    QTest::newRow("names at the edges, move") << "edgeNames" << true << edges;
-}
-
-void TransferFaultsTest::runKeepsItsPromise() {
-    QFETCH(QString, fault);
-    QFETCH(bool, move);
-    QFETCH(QStringList, reasons);
-
-    TemporaryFolder base;
-    const std::string root = base.path().toStdString();
-    const fs::path in = root + "/in";
-    const fs::path out = root + "/out";
-    fs::create_directory(in);
-    std::unique_ptr<TmpfsMount> mount;
-    if (fault == "full" || fault == "readonly") {
-        mount = std::make_unique<TmpfsMount>(out, fault == "full" ? "size=64k" : "ro,size=64k");
-        if (!mount->mounted) QSKIP("mounting a small tmpfs needs root; skipped");
-    } else {
-        fs::create_directory(out);
-    }
-
-    PlainLists lists;
-    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
-    auto add = [&](const std::string& name, const std::string& content,
-                   const std::string& newName) {
-        if (!content.empty()) WriteFile(in / name, content);
-        lists.inputs.push_back(name);
-        lists.newNames.push_back(newName);
+    const SetUp outputSwapped = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        fs::create_directory(s.root + "/victim");
+        WriteFile(s.root + "/victim/notes.txt", "notes");
+        s.SwappedForLinkAfterOneFile("out", "victim");
+        s.checkedOut = "out.old";
     };
-    if (fault == "edgeNames") {
-        add(k255, "255", k255);
-        add("short", "s", std::string(256, 'n'));
-        add("line\nbreak", "nl", "line\nbreak.new");
-        add("-leading", "dash", "-leading.new");
-        add(" spaced ", "sp", " spaced .new");
-        add("caf\xc3\xa9", "composed", "caf\xc3\xa9.new");
-        add("cafe\xcc\x81", "decomposed", "cafe\xcc\x81.new");
-        add("\xff\xfe.bin", "bytes", "\xfe\xff.bin");
-    } else if (fault == "sourceLinks") {
-        add("a", "a", "a.new");
-        WriteFile(root + "/elsewhere", "kept elsewhere");
-        fs::create_symlink(root + "/elsewhere", in / "far");
-        add("far", "", "far.new");
-        fs::create_symlink("a", in / "near");
-        add("near", "", "near.new");
-    } else if (fault == "special" || fault == "specialInPlace") {
-        add("a", "a", "a.new");
-        QVERIFY(::mkfifo((in / "pipe").c_str(), 0600) == 0);
-        add("pipe", "", "pipe.new");
-        QVERIFY(MakeSocket(in / "socket"));
-        add("socket", "", "socket.new");
-        fs::create_symlink("pipe", in / "to-pipe");
-        add("to-pipe", "", "to-pipe.new");
-        if (RunningAsRoot()) {
-            QVERIFY(::mknod((in / "zero").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0);
-            add("zero", "", "zero.new");
-        }
-        add("z", "z", "z.new");
-    } else {
-        add("a", std::string(8 * 1024, 'a'), "a.new");
-        add("b", fault == "full" ? std::string(200 * 1024, 'b') : "bbb", "b.new");
-        add("c", std::string(8 * 1024, 'c'), "c.new");
-    }
+    QTest::newRow("output folder swapped for a link, copy") << outputSwapped << false << done3;
+    QTest::newRow("output folder swapped for a link, move") << outputSwapped << true << done3;
+    const SetUp inputSwapped = [](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
+        fs::create_directory(s.root + "/other");
+        for (const char* name : {"a", "b", "c"}) WriteFile(s.root + "/other/" + name, "other");
+        s.SwappedForLinkAfterOneFile("in", "other");
+        s.checkedIn = "in.old";
+    };
+    QTest::newRow("input folder swapped for a link, copy") << inputSwapped << false << done3;
+    QTest::newRow("input folder swapped for a link, move") << inputSwapped << true << done3;
 
-    std::vector<OutsideChange> changes;
-    RecordingSink sink;
-    sink.lists = &lists;
-    if (fault == "full" && !move) WriteFile(out / "b.new", "old b");  // a replacement that fails
-    // Root reads every file: as root, the run is made in a child program
-    // under a user of its own, on folders that user owns.
-    std::unique_ptr<ThrowawayUser> user;
-    TemporaryFolder childFolder;
-    QString childProgram;
-    if (fault == "unreadable") {
-        if (RunningAsRoot()) {
-            user = std::make_unique<ThrowawayUser>();
-            if (!user->Made()) {
-                const std::string message = "a user for the run: " + user->Problem();
-                if (FindTool("useradd").isEmpty()) QSKIP(message.c_str());
-                QFAIL(message.c_str());
-            }
-            // A copy the user may run wherever the build is.
-            childProgram = childFolder.path() + "/transfer_child";
-            fs::copy_file(KESTRIN_TRANSFER_CHILD, childProgram.toStdString());
-            fs::permissions(childFolder.path().toStdString(),
-                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
-            QVERIFY(::chown(root.c_str(), user->Uid(), user->Gid()) == 0);
-            for (const auto& entry : fs::recursive_directory_iterator(root)) {
-                QVERIFY(::lchown(entry.path().c_str(), user->Uid(), user->Gid()) == 0);
-            }
-        }
-        fs::permissions(in / "b", fs::perms::none);
-    }
-    if (fault == "deleted") fs::remove(in / "b");
-    if (fault == "outputRemoved") {
-        sink.onPump = [&](std::size_t done) {
-            if (done == 1) fs::remove_all(out);
-        };
-        changes.push_back({1, [](Snapshot& s) {
-                               std::erase_if(
-                                   s, [](const auto& e) { return e.first.starts_with("out"); });
-                           }});
-    }
-    if (fault == "targetFolder") fs::create_directory(out / "b.new");
-    if (fault == "targetLink") {
-        WriteFile(root + "/elsewhere", "keep");
-        fs::create_symlink(root + "/elsewhere", out / "b.new");
-    }
-    if (fault == "targetHardLink") fs::create_hard_link(in / "c", out / "b.new");
-    if (fault == "targetPipe") QVERIFY(::mkfifo((out / "b.new").c_str(), 0600) == 0);
-    std::string checkedIn = "in";
-    if (fault == "outputSwapped") {
-        fs::create_directory(root + "/victim");
-        WriteFile(root + "/victim/notes.txt", "notes");
-        sink.onPump = [&](std::size_t done) {
-            if (done != 1) return;
-            fs::rename(out, root + "/out.old");
-            fs::create_directory_symlink("victim", out);
-        };
-        changes.push_back({1, [](Snapshot& s) {
-                               s["out"] = {SnapshotEntry::Kind::Link, "victim"};
-                           }});
-    }
-    if (fault == "inputSwapped") {
-        fs::create_directory(root + "/other");
-        for (const char* name : {"a", "b", "c"}) WriteFile(root + "/other/" + name, "other");
-        sink.onPump = [&](std::size_t done) {
-            if (done != 1) return;
-            fs::rename(in, root + "/in.old");
-            fs::create_directory_symlink("other", in);
-        };
-        changes.push_back({1, [](Snapshot& s) { s["in"] = {SnapshotEntry::Kind::Link, "other"}; }});
-        checkedIn = "in.old";
-    }
-    LockedFile locked;
-    if (fault == "temporaries") {
+    // A run removes no file that is not certainly a dead run's temporary.
+    QTest::newRow("temporary files in the output folder") << SetUp([](Scene& s) {
+        s.OutputFolder();
+        s.ThreeFiles();
         // Left by a run that died a moment ago: too young to be taken for
         // stale. Held by a live run. A pipe under such a name. A user's
         // files named only like them.
-        WriteFile(out / TemporaryName(DeadProcessId(), 0), "left over");
-        const fs::path live = out / TemporaryName(::getpid(), 0xcafe);
+        WriteFile(s.out / TemporaryName(DeadProcessId(), 0), "left over");
+        const fs::path live = s.out / TemporaryName(::getpid(), 0xcafe);
         WriteFile(live, "being written");
-        locked.fd = ::open(live.c_str(), O_RDWR | O_CLOEXEC);
-        QVERIFY(locked.fd >= 0 && ::flock(locked.fd, LOCK_EX | LOCK_NB) == 0);
-        QVERIFY(::mkfifo((out / TemporaryName(DeadProcessId(), 1)).c_str(), 0600) == 0);
+        s.locked.fd = ::open(live.c_str(), O_RDWR | O_CLOEXEC);
+        QVERIFY(s.locked.fd >= 0 && ::flock(s.locked.fd, LOCK_EX | LOCK_NB) == 0);
+        QVERIFY(::mkfifo((s.out / TemporaryName(DeadProcessId(), 1)).c_str(), 0600) == 0);
         for (const char* name :
              {".kestrin-notes.part", ".kestrin-2024-draft.part", ".kestrin-4242-0badf00d-0.part"}) {
-            WriteFile(out / name, "the user's");
+            WriteFile(s.out / name, "the user's");
         }
-    }
-    // Copied into the input folder under the same names.
-    const fs::path target = fault == "specialInPlace" ? in : out;
-    if (fault == "specialInPlace") {  // the special ones onto themselves
-        for (std::size_t i = 1; i + 1 < lists.newNames.size(); ++i)
-            lists.newNames[i] = lists.inputs[i];
-    }
+    }) << false << done3;
 
-    Snapshot before = TakeSnapshot(root);
-    if (user) {
-        if (!user->CanWrap()) QSKIP("neither setpriv nor runuser is installed");
-        const std::string problem = user->RunChild(childProgram, in.string(), target.string(),
-                                                   lists.mode, sink.files, 30000);
+    const SetUp edgeNames = [](Scene& s) {
+        s.OutputFolder();
+        s.Add(k255, "255", k255);
+        s.Add("short", "s", std::string(256, 'n'));
+        s.Add("line\nbreak", "nl", "line\nbreak.new");
+        s.Add("-leading", "dash", "-leading.new");
+        s.Add(" spaced ", "sp", " spaced .new");
+        s.Add("caf\xc3\xa9", "composed", "caf\xc3\xa9.new");
+        s.Add("cafe\xcc\x81", "decomposed", "cafe\xcc\x81.new");
+        s.Add("\xff\xfe.bin", "bytes", "\xfe\xff.bin");
+    };
+    ExpectedList edges(8, kDone);
+    edges[1] = Fails(FileFailure::UnusableNewName);
+    QTest::newRow("names at the edges, copy") << edgeNames << false << edges;
+    QTest::newRow("names at the edges, move") << edgeNames << true << edges;
+}
+
+void TransferFaultsTest::runKeepsItsPromise() {
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, move);
+    QFETCH(ExpectedList, expected);
+
+    Scene scene;
+    scene.lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    setUp(scene);
+    if (QTest::currentTestFailed()) return;
+    if (!scene.skip.empty()) QSKIP(scene.skip.c_str());
+
+    Snapshot before = TakeSnapshot(scene.root);
+    if (scene.user) {
+        const std::string problem =
+            scene.user->RunChild(scene.childProgram, scene.in.string(), scene.target.string(),
+                                 scene.lists.mode, scene.sink.files, 30000);
         QVERIFY2(problem.empty(), problem.c_str());
     } else {
         bool running = false;
-        RunTransfer(in.string(), target.string(), lists, sink, running);
+        RunTransfer(scene.in.string(), scene.target.string(), scene.lists, scene.sink, running);
     }
-    const Snapshot after = TakeSnapshot(root);
-    // A folder renamed during the run is checked under its new name.
-    if (fault == "outputSwapped") before = Renamed(before, "out", "out.old");
-    if (fault == "inputSwapped") before = Renamed(before, "in", "in.old");
+    const Snapshot after = TakeSnapshot(scene.root);
+    if (!scene.renamedFrom.empty()) before = Renamed(before, scene.renamedFrom, scene.renamedTo);
 
-    QCOMPARE(int(sink.files.size()), reasons.size());
-    for (int i = 0; i < reasons.size(); ++i) {
-        const ReportedFile& file = sink.files[std::size_t(i)];
-        const std::string text = OutcomeText(file.outcome, file.inputName, file.newName);
-        if (reasons[i] == "ok") {
-            QVERIFY2(file.outcome.done, text.c_str());
-        } else {
-            QVERIFY2(!file.outcome.done && QString::fromStdString(text).contains(reasons[i]),
-                     (file.outcome.done ? "done" : text.c_str()));
-        }
+    QCOMPARE(scene.sink.files.size(), expected.size());
+    std::string wrong;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ReportedFile& file = scene.sink.files[i];
+        if (const std::string mismatch = Mismatch(file.outcome, expected[i]); !mismatch.empty())
+            wrong += file.inputName + " -> " + file.newName + ": " + mismatch + "\n";
     }
-    const std::string checkedOut = fault == "outputSwapped" ? "out.old"
-                                   : target == in           ? "in"
-                                                            : "out";
+    QVERIFY2(wrong.empty(), wrong.c_str());
     const std::string problems =
-        CheckRun(before, after, sink.files, checkedIn, checkedOut, changes);
+        CheckRun(before, after, scene.sink.files, scene.checkedIn, scene.checkedOut, scene.changes);
     QVERIFY2(problems.empty(), problems.c_str());
-    if (fault == "unreadable") fs::permissions(in / "b", fs::perms::owner_all);
-    std::error_code ignored;
-    mount.reset();
-    fs::remove_all(root, ignored);
+    if (fs::exists(scene.in / "b")) fs::permissions(scene.in / "b", fs::perms::owner_all);
 }
 
 QTEST_APPLESS_MAIN(TransferFaultsTest)

@@ -19,8 +19,8 @@
 
 #include "fileops/platform_files.h"
 #include "tests/support/child_run.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -167,7 +167,7 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
         const auto files = ParseChildReports(child.readAllStandardOutput(), TransferMode::Copy);
         QCOMPARE(files.size(), names.size());
         for (const ReportedFile& file : files)
-            QVERIFY2(file.outcome.done, OutcomeText(file.outcome).c_str());
+            QVERIFY2(file.outcome.done, Describe(file.outcome).c_str());
     }
     const qint64 runMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
 
@@ -216,8 +216,8 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
             for (const ReportedFile& file :
                  ParseChildReports(again.readAllStandardOutput(), TransferMode::Move)) {
                 if (!file.outcome.done && refused++ < 5)
-                    wrong += "not moved again: " + file.inputName + ": " +
-                             OutcomeText(file.outcome) + "\n";
+                    wrong +=
+                        "not moved again: " + file.inputName + ": " + Describe(file.outcome) + "\n";
             }
             if (refused > 5) wrong += "and " + std::to_string(refused - 5) + " more not moved\n";
             const auto left = std::count_if(names.begin(), names.end(), [&](const std::string& n) {
@@ -293,14 +293,13 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
         if (outcome.done && sourceIsNew && ReadFile(out / "big.raw") == original) continue;
 
         const std::string state =
-            std::string(outcome.done ? "reported done" : "failed: " + OutcomeText(outcome)) +
+            std::string(outcome.done ? "reported done" : "failed: " + Describe(outcome)) +
             "; source " +
             (!fs::exists(source) ? "gone"
              : sourceIsNew       ? "the new version"
                                  : "another content") +
             "; target " + (fs::exists(out / "big.raw") ? "exists" : "absent");
-        QVERIFY2(!outcome.done && OutcomeText(outcome).find("changed") != std::string::npos,
-                 state.c_str());
+        QVERIFY2(Matches(outcome, Fails(FileFailure::Changed)), state.c_str());
         QVERIFY2(sourceIsNew, state.c_str());
         QVERIFY2(!fs::exists(out / "big.raw"), state.c_str());
         const std::string problems =

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "tests/support/child_run.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 #include "tests/support/xfs_mount.h"
@@ -138,7 +138,7 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
     QCOMPARE(files.size(), std::size_t(3));
     std::string failed;
     for (const ReportedFile& file : files) {
-        if (!file.outcome.done) failed += file.inputName + ": " + OutcomeText(file.outcome) + "\n";
+        if (!file.outcome.done) failed += file.inputName + ": " + Describe(file.outcome) + "\n";
     }
     QVERIFY2(failed.empty(), failed.c_str());
     const std::string problems = CheckRun(before, after, files, "in", "out");

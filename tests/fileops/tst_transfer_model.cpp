@@ -10,9 +10,9 @@
 #include "engine/format_expansion.h"
 #include "engine/new_name_check.h"
 #include "fileops/folder_listing.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/fake_text_services.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -161,7 +161,7 @@ void TransferModelTest::randomRunsMatchTheModel() {
                      context + " format " + QByteArray::fromStdString(format) + ": " +
                          QByteArray::fromStdString(f.inputName) + " -> " +
                          QByteArray::fromStdString(f.newName) + " " +
-                         QByteArray::fromStdString(OutcomeText(f.outcome)));
+                         QByteArray::fromStdString(Describe(f.outcome)));
         }
         const std::string problems = CheckRun(before, after, sink.files, inRel, outRel);
         QVERIFY2(problems.empty(), context + "\n" + QByteArray::fromStdString(problems));

@@ -1,9 +1,10 @@
 #include <QTest>
 
+#include "engine/new_name_check.h"
 #include "fileops/platform_files.h"
 #include "fileops/transfer_run.h"
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -93,7 +94,7 @@ void TransferRunTest::copiesUnderNewNames() {
         QCOMPARE(report.newName, lists.newNames[i]);
         QCOMPARE(report.done, std::int64_t(i + 1));
         QCOMPARE(report.total, std::int64_t(3));
-        QVERIFY2(report.outcome.done, OutcomeText(report.outcome).c_str());
+        QVERIFY2(report.outcome.done, Describe(report.outcome).c_str());
     }
     QCOMPARE(r.recorder.pumps, 3);
     QVERIFY(r.recorder.runningDuringPump);
@@ -118,7 +119,7 @@ void TransferRunTest::copyReplacesAtomicallyAndKeepsAttributes() {
     RunResult r;
     Run(f.in, f.out, lists, r);
 
-    QVERIFY2(r.recorder.files[0].outcome.done, OutcomeText(r.recorder.files[0].outcome).c_str());
+    QVERIFY2(r.recorder.files[0].outcome.done, Describe(r.recorder.files[0].outcome).c_str());
     QCOMPARE(ReadFile(f.out / "target"), big);
     QCOMPARE(fs::last_write_time(f.out / "target"), mtime);
     QCOMPARE(fs::status(f.out / "target").permissions(),
@@ -129,24 +130,25 @@ void TransferRunTest::copyReplacesAtomicallyAndKeepsAttributes() {
 
 void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles_data() {
     QTest::addColumn<QStringList>("newNames");
-    QTest::addColumn<QStringList>("outcomes");  // "ok" or a part of the reason
+    QTest::addColumn<ExpectedList>("outcomes");
     QTest::addColumn<QStringList>("expected");  // name=content in the folder afterwards
+    const Expected input = Fails(FileFailure::WouldReplaceInput);
     // Copying in place: b.jpg would become file2.jpg, which is still to be read.
     QTest::newRow("in place onto a waiting input")
-        << QStringList{"file1.jpg", "file2.jpg", "file3.jpg"}
-        << QStringList{"ok", "input files", "ok"}
+        << QStringList{"file1.jpg", "file2.jpg", "file3.jpg"} << ExpectedList{kDone, input, kDone}
         << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2", "file1.jpg=A", "file3.jpg=F2"};
     QTest::newRow("onto itself") << QStringList{"a.jpg", "b.jpg", "file2.jpg"}
-                                 << QStringList{"input files", "input files", "input files"}
+                                 << ExpectedList{input, input, input}
                                  << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2"};
     QTest::newRow("two entries, one new name")
-        << QStringList{"same", "same", "other"} << QStringList{"ok", "earlier in this run", "ok"}
+        << QStringList{"same", "same", "other"}
+        << ExpectedList{kDone, Fails(FileFailure::WouldReplaceWritten), kDone}
         << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2", "same=A", "other=F2"};
 }
 
 void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
     QFETCH(QStringList, newNames);
-    QFETCH(QStringList, outcomes);
+    QFETCH(ExpectedList, outcomes);
     QFETCH(QStringList, expected);
     Folders f;
     Lists lists = f.Inputs({{"a.jpg", "A"}, {"b.jpg", "B"}, {"file2.jpg", "F2"}});
@@ -154,15 +156,10 @@ void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles() {
     RunResult r;
     Run(f.in, f.in, lists, r);  // the output folder is the input folder
 
-    for (int i = 0; i < outcomes.size(); ++i) {
-        const FileOutcome& outcome = r.recorder.files[std::size_t(i)].outcome;
-        if (outcomes[i] == "ok") {
-            QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
-        } else {
-            QVERIFY(!outcome.done);
-            QVERIFY2(QString::fromStdString(OutcomeText(outcome)).contains(outcomes[i]),
-                     OutcomeText(outcome).c_str());
-        }
+    QCOMPARE(r.recorder.files.size(), outcomes.size());
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const std::string mismatch = Mismatch(r.recorder.files[i].outcome, outcomes[i]);
+        QVERIFY2(mismatch.empty(), mismatch.c_str());
     }
     std::set<std::string> names;
     for (const QString& pair : expected) {
@@ -193,24 +190,23 @@ void TransferRunTest::singleFileFailures_data() {
     QTest::addColumn<bool>("move");
     QTest::addColumn<QByteArray>("newName");
     QTest::addColumn<QString>("atTarget");  // "", "file" or "folder"
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("move onto a file") << true << QByteArray("t") << "file"
-                                      << "a file of that name exists";
-    QTest::newRow("copy onto a folder") << false << QByteArray("t") << "folder"
-                                        << "a folder of that name exists";
-    QTest::newRow("move onto a folder") << true << QByteArray("t") << "folder"
-                                        << "exists";
-    QTest::newRow("copy, empty name") << false << QByteArray() << ""
-                                      << "is empty";
-    QTest::newRow("move, empty name") << true << QByteArray() << ""
-                                      << "is empty";
-    QTest::newRow("dot dot") << false << QByteArray("..") << ""
-                             << "not a usable file name";
-    QTest::newRow("climbs out") << false << QByteArray("../escaped") << ""
+    QTest::addColumn<Expected>("expected");
+    QTest::addColumn<QString>("nameReason");  // a part of UnusableNameReason of the new name
+    const Expected unusable = Fails(FileFailure::UnusableNewName);
+    QTest::newRow("move onto a file")
+        << true << QByteArray("t") << "file" << FailsWith(EEXIST) << QString();
+    QTest::newRow("copy onto a folder")
+        << false << QByteArray("t") << "folder" << Fails(FileFailure::FolderAtTarget) << QString();
+    QTest::newRow("move onto a folder")
+        << true << QByteArray("t") << "folder" << FailsWith(EEXIST) << QString();
+    QTest::newRow("copy, empty name") << false << QByteArray() << "" << unusable << "is empty";
+    QTest::newRow("move, empty name") << true << QByteArray() << "" << unusable << "is empty";
+    QTest::newRow("dot dot") << false << QByteArray("..") << "" << unusable << "";
+    QTest::newRow("climbs out") << false << QByteArray("../escaped") << "" << unusable
                                 << "may not contain";
-    QTest::newRow("move climbs out") << true << QByteArray("../escaped") << ""
-                                     << "may not contain";
-    QTest::newRow("256 bytes") << false << QByteArray(256, 'n') << ""
+    QTest::newRow("move climbs out")
+        << true << QByteArray("../escaped") << "" << unusable << "may not contain";
+    QTest::newRow("256 bytes") << false << QByteArray(256, 'n') << "" << unusable
                                << "longer than 255";
 }
 
@@ -218,7 +214,8 @@ void TransferRunTest::singleFileFailures() {
     QFETCH(bool, move);
     QFETCH(QByteArray, newName);
     QFETCH(QString, atTarget);
-    QFETCH(QString, reason);
+    QFETCH(Expected, expected);
+    QFETCH(QString, nameReason);
     Folders f;
     Lists lists = f.Inputs({{"src", "S"}, {"next", "N"}});
     if (atTarget == "file") WriteFile(f.out / "t", "T");
@@ -230,10 +227,13 @@ void TransferRunTest::singleFileFailures() {
     RunResult r;
     Run(f.in, f.out, lists, r);
 
-    const FileOutcome& outcome = r.recorder.files[0].outcome;
-    const std::string text = OutcomeText(outcome, "src", newName.toStdString());
-    QVERIFY(!outcome.done);
-    QVERIFY2(QString::fromStdString(text).contains(reason), text.c_str());
+    const std::string mismatch = Mismatch(r.recorder.files[0].outcome, expected);
+    QVERIFY2(mismatch.empty(), mismatch.c_str());
+    if (expected.failure == FileFailure::UnusableNewName) {
+        const std::string_view why = UnusableNameReason(newName.toStdString());
+        QVERIFY(!why.empty());
+        QVERIFY2(why.find(nameReason.toStdString()) != std::string_view::npos, why.data());
+    }
     QCOMPARE(ReadFile(f.in / "src"), std::string("S"));
     if (atTarget == "file") QCOMPARE(ReadFile(f.out / "t"), std::string("T"));
     // The run goes on with the next file, and nothing else appeared anywhere.
@@ -275,9 +275,12 @@ void TransferRunTest::moves() {
     Run(f.in, out, lists, r);
 
     QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Move});
-    QVERIFY2(r.recorder.files[0].outcome.done, OutcomeText(r.recorder.files[0].outcome).c_str());
-    QCOMPARE(OutcomeText(r.recorder.files[1].outcome), std::string("a file of that name exists"));
-    QVERIFY2(r.recorder.files[2].outcome.done, OutcomeText(r.recorder.files[2].outcome).c_str());
+    const ExpectedList expected = {kDone, FailsWith(EEXIST), kDone};
+    QCOMPARE(r.recorder.files.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string mismatch = Mismatch(r.recorder.files[i].outcome, expected[i]);
+        QVERIFY2(mismatch.empty(), mismatch.c_str());
+    }
     QCOMPARE(ReadFile(out / "x"), std::string(100000, 'a'));
     QCOMPARE(fs::last_write_time(out / "x"), mtime);
     QCOMPARE(ReadFile(f.in / "b"), std::string("B"));
@@ -321,14 +324,14 @@ void TransferRunTest::movedFilesAndLinksWaitForTheirBatch() {
 // another case is a rename like any other, and never replaces that file.
 void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem_data() {
     QTest::addColumn<bool>("otherSpellingExists");
-    QTest::addColumn<QString>("reason");  // "ok" or a part of the reason
-    QTest::newRow("the new spelling is free") << false << "ok";
-    QTest::newRow("another file holds the new spelling") << true << "a file of that name exists";
+    QTest::addColumn<Expected>("expected");
+    QTest::newRow("the new spelling is free") << false << kDone;
+    QTest::newRow("another file holds the new spelling") << true << FailsWith(EEXIST);
 }
 
 void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
     QFETCH(bool, otherSpellingExists);
-    QFETCH(QString, reason);
+    QFETCH(Expected, expected);
     Folders f;
     Lists lists = f.Inputs({{"IMG1.JPG", "photo"}});
     if (otherSpellingExists) f.Add("img1.jpg", "another photo");
@@ -340,11 +343,11 @@ void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
     const Snapshot after = TakeSnapshot(f.base.Path());
 
     const FileOutcome& outcome = r.recorder.files.at(0).outcome;
-    if (reason == "ok") {
-        QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
+    const std::string mismatch = Mismatch(outcome, expected);
+    QVERIFY2(mismatch.empty(), mismatch.c_str());
+    if (expected == kDone) {
         QCOMPARE(EntryNames(f.in), Set({"img1.jpg"}));
     } else {
-        QCOMPARE(OutcomeText(outcome), reason.toStdString());
         QCOMPARE(ReadFile(f.in / "IMG1.JPG"), std::string("photo"));
         QCOMPARE(ReadFile(f.in / "img1.jpg"), std::string("another photo"));
     }
@@ -357,26 +360,20 @@ void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
 // such a copy; anything else at the target stays and the source with it.
 void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun_data() {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("reason");  // "ok" or a part of the reason
-    QTest::newRow("the same bytes and time") << "twin"
-                                             << "ok";
-    QTest::newRow("one byte other") << "otherByte"
-                                    << "a file of that name exists";
-    QTest::newRow("another modification time") << "otherTime"
-                                               << "a file of that name exists";
-    QTest::newRow("one byte shorter") << "shorter"
-                                      << "a file of that name exists";
-    QTest::newRow("a link to a twin") << "linkToTwin"
-                                      << "a file of that name exists";
-    QTest::newRow("a moved link and one with its text") << "sameLink"
-                                                        << "ok";
-    QTest::newRow("a moved link and one with other text") << "otherLink"
-                                                          << "a file of that name exists";
+    QTest::addColumn<Expected>("expected");
+    const Expected exists = FailsWith(EEXIST);
+    QTest::newRow("the same bytes and time") << "twin" << kDone;
+    QTest::newRow("one byte other") << "otherByte" << exists;
+    QTest::newRow("another modification time") << "otherTime" << exists;
+    QTest::newRow("one byte shorter") << "shorter" << exists;
+    QTest::newRow("a link to a twin") << "linkToTwin" << exists;
+    QTest::newRow("a moved link and one with its text") << "sameLink" << kDone;
+    QTest::newRow("a moved link and one with other text") << "otherLink" << exists;
 }
 
 void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
     QFETCH(QString, target);
-    QFETCH(QString, reason);
+    QFETCH(Expected, expected);
     TemporaryFolder memory("/dev/shm");
     TemporaryFolder disk;
     if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
@@ -419,12 +416,10 @@ void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
     const Snapshot after = snapshot();
 
     const FileOutcome& outcome = r.recorder.files.at(0).outcome;
-    if (reason == "ok") {
-        QVERIFY2(outcome.done, OutcomeText(outcome).c_str());
-        QVERIFY(!fs::exists(fs::symlink_status(in / "p")));
-    } else {
-        QCOMPARE(OutcomeText(outcome), reason.toStdString());
-    }
+    const std::string mismatch = Mismatch(outcome, expected);
+    QVERIFY2(mismatch.empty(), mismatch.c_str());
+    // A finished move leaves no source; a refused one leaves it.
+    QCOMPARE(fs::exists(fs::symlink_status(in / "p")), !(expected == kDone));
     // A finished move is a move: the source once, at the target.
     const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
     QVERIFY2(problems.empty(), problems.c_str());
@@ -504,7 +499,7 @@ void TransferRunTest::movesKeepHardLinksAcrossFileSystems() {
 
     QCOMPARE(r.recorder.files.size(), lists.inputs.size());
     for (const ReportedFile& file : r.recorder.files)
-        QVERIFY2(file.outcome.done, (file.inputName + ": " + OutcomeText(file.outcome)).c_str());
+        QVERIFY2(file.outcome.done, (file.inputName + ": " + Describe(file.outcome)).c_str());
     const std::string problems = CheckRun(before, after, r.recorder.files, "in", "out");
     QVERIFY2(problems.empty(), problems.c_str());
     for (const std::string& name : lists.newNames) {

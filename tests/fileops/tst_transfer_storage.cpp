@@ -8,9 +8,9 @@
 
 #include <QTest>
 
+#include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/fuse_mount.h"
-#include "tests/support/outcome_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -208,9 +208,8 @@ void TransferStorageTest::runOntoFailingStorage() {
                                   : !outcome.done && outcome.failure == FileFailure::System &&
                                         outcome.error == wanted;
         if (!expected) {
-            wrong += file.inputName + " -> " + file.newName + ": " +
-                     (outcome.done ? std::string("done") : OutcomeText(outcome)) + " (wanted " +
-                     (wanted == 0 ? std::string("done") : ErrnoText(wanted)) + ")\n";
+            wrong += file.inputName + " -> " + file.newName + ": " + Describe(outcome) +
+                     " (wanted " + Describe(wanted == 0 ? kDone : FailsWith(wanted)) + ")\n";
         }
     }
     if (!ext4) {
