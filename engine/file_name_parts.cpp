@@ -13,12 +13,6 @@ std::size_t SplitPoint(std::string_view name) {
 
 bool SplitsAtDot(std::string_view name, std::size_t p) { return p >= 1 && name[p - 1] == '.'; }
 
-std::string WithTrailing(std::string_view path, char separator) {
-    std::string result(path);
-    if (result.empty() || result.back() != separator) result.push_back(separator);
-    return result;
-}
-
 }  // namespace
 
 FileNameParts SplitFileName(std::string_view name) {
@@ -33,16 +27,10 @@ std::string FileExtension(std::string_view name) {
     return std::string(SplitFileName(name).extension);
 }
 
-std::string TrimAtNul(std::string& text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string::npos) text.resize(nul);
-    return text;
-}
-
-std::string WithTrailingBackslash(std::string_view path) { return WithTrailing(path, '\\'); }
-
 std::string WithTrailingSeparator(std::string_view path) {
-    return WithTrailing(path, kNativeSeparator);
+    std::string result(path);
+    if (result.empty() || result.back() != kSeparator) result.push_back(kSeparator);
+    return result;
 }
 
 }  // namespace kestrin

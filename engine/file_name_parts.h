@@ -8,12 +8,8 @@
 
 namespace kestrin {
 
-// The separator of folders on this platform.
-#ifdef _WIN32
-inline constexpr char kNativeSeparator = '\\';
-#else
-inline constexpr char kNativeSeparator = '/';
-#endif
+// The separator of folders.
+inline constexpr char kSeparator = '/';
 
 // A name split at the dot FileBaseName and FileExtension split at; both
 // parts view the name.
@@ -30,16 +26,7 @@ std::string FileBaseName(std::string_view name);
 // The text after the dot at which FileBaseName splits; empty when there is none.
 std::string FileExtension(std::string_view name);
 
-// Cuts the text before its first NUL character, in place, and returns the result.
-// One of the designed routines; only the tests and the fuzz targets call it today.
-std::string TrimAtNul(std::string& text);
-
-// The path with "\" appended unless it already ends in one ("" gives "\").
-// One of the designed routines; only the tests and the fuzz targets call it today;
-// the program uses WithTrailingSeparator.
-std::string WithTrailingBackslash(std::string_view path);
-
-// The same rule with the platform's own separator: "/" on POSIX, "\" on Windows.
+// The path with "/" appended unless it already ends in one ("" gives "/").
 std::string WithTrailingSeparator(std::string_view path);
 
 }  // namespace kestrin

@@ -67,7 +67,8 @@ MarkedText Escape(std::string_view format) {
     return result;
 }
 
-// Steps 2 and 3: the first occurrence decides capitals ("%F") or small letters.
+// "%F" or "%E" with the name's part: its first occurrence decides capitals
+// ("%F") or small letters ("%f") for all of them.
 MarkedText ExpandNamePart(const MarkedText& t, char letter, const std::string& part,
                           const Locale& locale) {
     const std::size_t first = FindPlaceholder(t, letter);
@@ -80,16 +81,8 @@ MarkedText ExpandNamePart(const MarkedText& t, char letter, const std::string& p
 }  // namespace
 
 std::string ExpandFormat(std::string_view format, std::string_view name, std::int64_t index,
-                         const NumSetting& settings, std::string_view dateText,
+                         RunningNumber& number, std::string_view dateText,
                          std::string_view timeText, const Locale& locale) {
-    RunningNumber number(settings, locale);
-    return ExpandFormatStepByStep(format, name, index, number, dateText, timeText, locale);
-}
-
-std::string ExpandFormatStepByStep(std::string_view format, std::string_view name,
-                                   std::int64_t index, RunningNumber& number,
-                                   std::string_view dateText, std::string_view timeText,
-                                   const Locale& locale) {
     MarkedText t = Escape(format);
     t = ExpandNamePart(t, 'f', FileBaseName(name), locale);
     t = ExpandNamePart(t, 'e', FileExtension(name), locale);

@@ -12,20 +12,15 @@
 
 namespace kestrin {
 
-// The new name of one input file. index is the entry's 0-based position in
-// the input list. The settings are read only when a "%N" is met; a setting
-// that cannot be read throws NumSettingError. The result may be empty.
-std::string ExpandFormat(std::string_view format, std::string_view name, std::int64_t index,
-                         const NumSetting& settings, std::string_view dateText,
-                         std::string_view timeText, const Locale& locale);
-
-// The same, step by step as the language defines it: "\%" set aside, then
+// The new name of one input file; index is the entry's 0-based position in
+// the input list. The format is expanded step by step: "\%" set aside, then
 // "%F" replaced everywhere, then "%E" in the result, then "%N", "%D" and
 // "%T", so that a placeholder brought in by a name is replaced by a later
-// step. The number comes from number, read once for a whole preview.
-std::string ExpandFormatStepByStep(std::string_view format, std::string_view name,
-                                   std::int64_t index, RunningNumber& number,
-                                   std::string_view dateText, std::string_view timeText,
-                                   const Locale& locale);
+// step; one final dot is dropped. The number comes from number, whose
+// settings are read only when a "%N" is met, once for a whole preview: a
+// setting that cannot be read throws NumSettingError. The result may be empty.
+std::string ExpandFormat(std::string_view format, std::string_view name, std::int64_t index,
+                         RunningNumber& number, std::string_view dateText,
+                         std::string_view timeText, const Locale& locale);
 
 }  // namespace kestrin

@@ -18,11 +18,9 @@ namespace kestrin {
 // Its names are compared exactly here, as on POSIX.
 enum class NamingRules { Posix, Windows, MemoryCard };
 
-#ifdef _WIN32
-inline constexpr NamingRules kPlatformRules = NamingRules::Windows;
-#else
+// The rules of the file systems the program runs on, before it has looked
+// at the output folder.
 inline constexpr NamingRules kPlatformRules = NamingRules::Posix;
-#endif
 
 // Why a name cannot be a file name.
 enum class NameProblem : std::uint8_t {

@@ -38,8 +38,7 @@ PreviewResult BuildPreviewNames(const NameList& names, std::string_view format,
             if (plan.StepByStepOnly() ||
                 !plan.Expand(names[i], index, number, date, time, locale, newName)) {
                 if (!clockEveryEntry) readClock();
-                newName =
-                    ExpandFormatStepByStep(format, names[i], index, number, date, time, locale);
+                newName = ExpandFormat(format, names[i], index, number, date, time, locale);
             }
             result.newNames.PushBack(newName);
         }

@@ -9,10 +9,6 @@ class FileNamePartsTest : public QObject {
   private slots:
     void splitsAtLastDot_data();
     void splitsAtLastDot();
-    void trimAtNul_data();
-    void trimAtNul();
-    void trailingBackslash_data();
-    void trailingBackslash();
     void trailingSeparator_data();
     void trailingSeparator();
 };
@@ -46,56 +42,9 @@ void FileNamePartsTest::splitsAtLastDot() {
     QCOMPARE(QByteArray::fromStdString(FileExtension(name.toStdString())), extension);
 }
 
-void FileNamePartsTest::trimAtNul_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("trimmed");
-    QTest::newRow("nul inside") << QByteArray("abc\0def\0\0", 9) << QByteArray("abc");
-    QTest::newRow("nul first") << QByteArray("\0abc", 4) << QByteArray();
-    QTest::newRow("no nul") << QByteArray("abc") << QByteArray("abc");
-    QTest::newRow("empty") << QByteArray() << QByteArray();
-}
-
-void FileNamePartsTest::trimAtNul() {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, trimmed);
-    std::string argument = text.toStdString();
-    const std::string result = TrimAtNul(argument);
-    QCOMPARE(QByteArray::fromStdString(result), trimmed);
-    QCOMPARE(QByteArray::fromStdString(argument), trimmed);
-}
-
-void FileNamePartsTest::trailingBackslash_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("folder") << "C:\\data"
-                            << "C:\\data\\";
-    QTest::newRow("already") << "C:\\data\\"
-                             << "C:\\data\\";
-    QTest::newRow("root") << "C:\\"
-                          << "C:\\";
-    QTest::newRow("drive") << "C:"
-                           << "C:\\";
-    QTest::newRow("empty") << ""
-                           << "\\";
-    QTest::newRow("slash is not a separator") << "C:\\data/"
-                                              << "C:\\data/\\";
-}
-
-void FileNamePartsTest::trailingBackslash() {
-    QFETCH(QString, path);
-    QFETCH(QString, result);
-    QCOMPARE(QString::fromStdString(WithTrailingBackslash(path.toStdString())), result);
-}
-
 void FileNamePartsTest::trailingSeparator_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("result");
-#ifdef _WIN32
-    QTest::newRow("folder") << "C:\\data"
-                            << "C:\\data\\";
-    QTest::newRow("empty") << ""
-                           << "\\";
-#else
     QTest::newRow("folder") << "/data"
                             << "/data/";
     QTest::newRow("already") << "/data/"
@@ -106,7 +55,6 @@ void FileNamePartsTest::trailingSeparator_data() {
                            << "/";
     QTest::newRow("backslash is a letter") << "/data\\"
                                            << "/data\\/";
-#endif
 }
 
 void FileNamePartsTest::trailingSeparator() {

@@ -88,9 +88,10 @@ void FormatExpansionTest::expands() {
     QFETCH(QByteArray, numLen);
     QFETCH(int, index);
     QFETCH(QByteArray, expected);
-    const std::string result =
-        ExpandFormat(format.toStdString(), name.toStdString(), index,
-                     ToNumSetting(start, step, numLen), "date", "time", locale_);
+    const NumSetting settings = ToNumSetting(start, step, numLen);
+    RunningNumber number(settings, locale_);
+    const std::string result = ExpandFormat(format.toStdString(), name.toStdString(), index, number,
+                                            "date", "time", locale_);
     QCOMPARE(QByteArray::fromStdString(result), expected);
 }
 
@@ -140,9 +141,10 @@ void FormatExpansionTest::settingErrors() {
     QFETCH(QByteArray, numLen);
     QFETCH(NumSettingName, setting);
     QFETCH(NumSettingProblem, why);
+    const NumSetting settings = ToNumSetting(start, step, numLen);
+    RunningNumber number(settings, locale_);
     try {
-        ExpandFormat(format.toStdString(), "a%n.b", 0, ToNumSetting(start, step, numLen), "", "",
-                     locale_);
+        ExpandFormat(format.toStdString(), "a%n.b", 0, number, "", "", locale_);
         QFAIL("no error raised");
     } catch (const NumSettingError& error) {
         QCOMPARE(error.Setting(), setting);

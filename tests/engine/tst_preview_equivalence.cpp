@@ -265,9 +265,11 @@ NameByName ExpandNameByName(const PreviewCase& c, const Locale& locale) {
     const std::string date = UsableClockText(c.date, c.rules);
     const std::string time = UsableClockText(c.time, c.rules);
     for (std::size_t i = 0; i < c.names.size(); ++i) {
+        // A number of its own for every name: each reads the settings anew.
+        RunningNumber number(c.settings, locale);
         try {
             result.names.push_back(ExpandFormat(c.format, c.names[i], static_cast<std::int64_t>(i),
-                                                c.settings, date, time, locale));
+                                                number, date, time, locale));
         } catch (const NumSettingError& error) {
             result.names.clear();
             result.error = error;

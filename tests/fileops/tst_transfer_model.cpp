@@ -124,9 +124,10 @@ void TransferModelTest::randomRunsMatchTheModel() {
         const std::string format = kFormats[pick(kFormats.size())];
         const NumSetting settings{std::to_string(int(pick(5)) - 2),
                                   std::to_string(int(pick(3)) - 1), std::to_string(pick(4))};
+        RunningNumber number(settings, locale);
         for (std::size_t i = 0; i < lists.inputs.size(); ++i) {
             lists.newNames.push_back(
-                ExpandFormat(format, lists.inputs[i], std::int64_t(i), settings, "d", "t", locale));
+                ExpandFormat(format, lists.inputs[i], std::int64_t(i), number, "d", "t", locale));
         }
         lists.mode = chance(0.5) ? TransferMode::Copy : TransferMode::Move;
         const std::size_t cancelAfter = chance(0.3) ? 1 + pick(lists.inputs.size()) : 0;

@@ -70,8 +70,10 @@ bool PreviewAgrees(const std::string& format, const std::string& name, std::size
     std::vector<std::string> expected;
     std::optional<NumSettingError> error;
     for (std::size_t i = 0; i < count && !error; ++i) {
+        // A number of its own for every entry: each reads the settings anew.
+        RunningNumber number(settings, locale);
         try {
-            expected.push_back(ExpandFormat(format, name, static_cast<std::int64_t>(i), settings,
+            expected.push_back(ExpandFormat(format, name, static_cast<std::int64_t>(i), number,
                                             usableDate, usableTime, locale));
         } catch (const NumSettingError& thrown) {
             error = thrown;
@@ -118,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::string result;
+    RunningNumber number(settings, locale);
     try {
-        result =
-            ExpandFormat(format, name, index < 0 ? -index : index, settings, date, time, locale);
+        result = ExpandFormat(format, name, index < 0 ? -index : index, number, date, time, locale);
     } catch (const NumSettingError&) {
         return 0;
     }

@@ -1,7 +1,8 @@
 // Fuzzes the file-name parts. Whenever the split point is a dot, base name,
 // "." and extension give the name back; otherwise the base name is the whole
-// name and the extension is empty. TrimAtNul gives the text before its first
-// NUL; the trailing separator forms append only when needed.
+// name and the extension is empty (the name is the text before its first
+// NUL, as a name on disk is). The trailing separator is appended only when
+// needed.
 
 #include <cstdlib>
 #include <string>
@@ -15,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!holds) std::abort();
     };
 
-    std::string trimmed = text;
-    const std::string result = TrimAtNul(trimmed);
-    require(result == trimmed && result == text.substr(0, text.find('\0')));
-
-    const std::string& name = result;
+    const std::string name = text.substr(0, text.find('\0'));
     if (!name.empty()) {
         const std::string base = FileBaseName(name);
         const std::string extension = FileExtension(name);
@@ -31,12 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(base == name && extension.empty());
         }
     }
-    for (const auto& [joined, separator] :
-         {std::pair{WithTrailingBackslash(text), '\\'},
-          std::pair{WithTrailingSeparator(text), kNativeSeparator}}) {
-        require(joined.back() == separator && joined.compare(0, text.size(), text) == 0);
-        require(joined.size() ==
-                text.size() + ((text.empty() || text.back() != separator) ? 1 : 0));
-    }
+    const std::string joined = WithTrailingSeparator(text);
+    require(joined.back() == kSeparator && joined.compare(0, text.size(), text) == 0);
+    require(joined.size() == text.size() + ((text.empty() || text.back() != kSeparator) ? 1 : 0));
     return 0;
 }
