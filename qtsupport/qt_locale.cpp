@@ -6,37 +6,10 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/utf8.h"
+
 namespace kestrin {
 namespace {
-
-// Length of the valid UTF-8 sequence at the start of text, or 0 when the
-// first byte does not begin one; code is the code point it stands for.
-std::size_t Utf8SequenceLength(std::string_view text, char32_t& code) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, min = 0x80, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, min = 0x800, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, min = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return (code < min || code > 0x10FFFF || surrogate) ? 0 : length;
-}
 
 // Adds one code point to text as UTF-16.
 void AppendCodePoint(char32_t code, QString& text) {
@@ -72,7 +45,7 @@ std::string MapText(std::string_view text, AsciiMap ascii, QtMap qt) {
     std::size_t i = 0;
     while (i < text.size()) {
         char32_t code = 0;
-        const std::size_t length = Utf8SequenceLength(text.substr(i), code);
+        const std::size_t length = DecodeUtf8(text.substr(i), code);
         if (length == 0) {
             flush(i);
             result += text[i];

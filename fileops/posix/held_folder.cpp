@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cwctype>
 
+#include "engine/utf8.h"
 #include "fileops/platform_files.h"
 #include "fileops/posix/file_system_kinds.h"
 #include "fileops/posix/posix_support.h"
@@ -113,35 +114,18 @@ std::string FoldedName(const std::string& name) {
             ++i;
             continue;
         }
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
-        char32_t code = length == 4 ? byte & 0x07 : length == 3 ? byte & 0x0F : byte & 0x1F;
-        bool valid = length > 0 && i + length <= name.size() && utf8;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(name[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
+        char32_t code = 0;
+        const std::size_t length = utf8 ? DecodeUtf8(std::string_view(name).substr(i), code) : 0;
+        if (length == 0) {
             folded += name[i++];
             continue;
         }
         const auto lower = static_cast<char32_t>(::towlower_l(static_cast<wint_t>(code), utf8));
         // Written back in as many bytes as it came in, or left as it was.
-        const std::size_t need = lower < 0x80 ? 1 : lower < 0x800 ? 2 : lower < 0x10000 ? 3 : 4;
-        if (need != length) {
-            folded.append(name, i, length);
-        } else if (length == 2) {
-            folded += static_cast<char>(0xC0 | (lower >> 6));
-            folded += static_cast<char>(0x80 | (lower & 0x3F));
-        } else if (length == 3) {
-            folded += static_cast<char>(0xE0 | (lower >> 12));
-            folded += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
-            folded += static_cast<char>(0x80 | (lower & 0x3F));
+        if (Utf8Length(lower) == length) {
+            AppendUtf8(lower, folded);
         } else {
-            folded += static_cast<char>(0xF0 | (lower >> 18));
-            folded += static_cast<char>(0x80 | ((lower >> 12) & 0x3F));
-            folded += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
-            folded += static_cast<char>(0x80 | (lower & 0x3F));
+            folded.append(name, i, length);
         }
         i += length;
     }

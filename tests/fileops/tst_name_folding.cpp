@@ -30,6 +30,19 @@ void NameFoldingTest::foldsAsCardsCompare_data() {
                                                           "\xff\xfe"
                                                           "a");
     QTest::newRow("a cut sequence stays") << QByteArray("A\xc3") << QByteArray("a\xc3");
+    QTest::newRow("a letter past U+FFFF")  // DESERET CAPITAL LONG I
+        << QByteArray("\xf0\x90\x90\x80") << QByteArray("\xf0\x90\x90\xa8");
+    // Not UTF-8, though a loose reading takes them for capitals.
+    QTest::newRow("a lead byte past F4 stays")
+        << QByteArray("\xf8\x90\x90\x80") << QByteArray("\xf8\x90\x90\x80");
+    QTest::newRow("an overlong form stays")  // Ä in three bytes
+        << QByteArray("\xe0\x83\x84") << QByteArray("\xe0\x83\x84");
+    QTest::newRow("a lead byte past F4 before a capital") << QByteArray(
+                                                                 "\xfb\xbf\xbf\xbf"
+                                                                 "A")
+                                                          << QByteArray(
+                                                                 "\xfb\xbf\xbf\xbf"
+                                                                 "a");
 }
 
 void NameFoldingTest::foldsAsCardsCompare() {
