@@ -65,13 +65,21 @@ struct OperationResult {
     bool pending = false;
 };
 
+// One version of a file: which file it is, with its size and times, which
+// any write to it changes.
+struct FileVersion {
+    FileIdentity identity;
+    std::int64_t size = 0, modifiedNs = 0, changedNs = 0;
+    friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+
 // A file moved across file systems: its copy is complete and published, and
 // its source goes once the copy is on disk, with those of the whole batch.
 struct PendingMove {
     std::string name, newName;
-    FileIdentity source, written;
     // The source as it was copied: a change since keeps it where it is.
-    std::int64_t size = 0, modifiedNs = 0, changedNs = 0;
+    FileVersion source;
+    FileIdentity written;
 };
 
 // A copy a run published for a source with more than one name (hard

@@ -88,7 +88,7 @@ class Run {
     bool NamesToCome() const {
         if (namesToCome_.empty()) return false;
         for (const platform::PendingMove& move : batch_) {
-            if (namesToCome_.contains(move.source)) return true;
+            if (namesToCome_.contains(move.source.identity)) return true;
         }
         return false;
     }
@@ -213,7 +213,7 @@ class Run {
 
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
                  const TransferLists& lists, TransferProgress& progress, bool& running) {
-    using Clock = std::chrono::steady_clock;
+    using SteadyClock = std::chrono::steady_clock;
     // Moves across file systems are made durable in batches: up to this many
     // files, or this long after the first of them.
     constexpr std::size_t kBatchFiles = 256;
@@ -233,7 +233,7 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
         std::optional<FileOutcome> decided;
     };
     std::vector<Waiting> waiting;
-    Clock::time_point batchStart;
+    SteadyClock::time_point batchStart;
     // Reports the files of the batch once their sources are gone; false when
     // the run is to stop.
     const auto finishBatch = [&] {
@@ -259,13 +259,13 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
         const std::string newName = lists.NewName(i);
         // A long copy tells how far it has come and lets events be handled,
         // so the windows stay alive and Cancel acts within the file.
-        Clock::time_point lastPump = Clock::now();
+        SteadyClock::time_point lastPump = SteadyClock::now();
         const platform::CopyProgress within = [&](std::int64_t copied, std::int64_t size) {
-            const Clock::time_point now = Clock::now();
+            const SteadyClock::time_point now = SteadyClock::now();
             if (now - lastPump < std::chrono::milliseconds(50)) return true;
             progress.FileProgress(i, lists.InputCount(), copied, size);
             progress.PumpEvents();
-            lastPump = Clock::now();
+            lastPump = SteadyClock::now();
             return running;
         };
         const FileOutcome outcome = run.Transfer(lists.Mode(), inputName, newName, within);
@@ -276,11 +276,11 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
         // Reports stay in the order of the list: a file decided while a
         // batch waits is reported after the batch's earlier files.
         if (outcome.pending || !waiting.empty()) {
-            if (waiting.empty()) batchStart = Clock::now();
+            if (waiting.empty()) batchStart = SteadyClock::now();
             waiting.push_back(
                 {i, inputName, newName, outcome.pending ? std::nullopt : std::optional(outcome)});
             const bool full =
-                waiting.size() >= kBatchFiles || Clock::now() - batchStart >= kBatchTime;
+                waiting.size() >= kBatchFiles || SteadyClock::now() - batchStart >= kBatchTime;
             const bool awaiting = run.NamesToCome() && waiting.size() < kBatchFilesAwaitingNames;
             if (i < last && (!full || awaiting)) continue;
             if (!finishBatch()) break;

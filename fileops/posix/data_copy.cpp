@@ -50,23 +50,11 @@ class DataCopy {
                     useCopyRange_ = false;
                     continue;
                 }
-            } else {
-                n = ::pread(in_, buffer_,
-                            static_cast<std::size_t>(std::min<off_t>(step, sizeof buffer_)),
-                            offset);
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    return errno;
-                }
-                for (ssize_t put = 0; put < n;) {
-                    const ssize_t w = ::pwrite(out_, buffer_ + put,
-                                               static_cast<std::size_t>(n - put), offset + put);
-                    if (w < 0) {
-                        if (errno == EINTR) continue;
-                        return errno;
-                    }
-                    put += w;
-                }
+            } else if (const int error = ReadAndWrite(
+                           offset, static_cast<std::size_t>(std::min<off_t>(step, sizeof buffer_)),
+                           n);
+                       error != 0) {
+                return error;
             }
             // The file ended before its size: cut short while it was read.
             if (n == 0) return kSourceChanged;
@@ -80,26 +68,33 @@ class DataCopy {
     // A file whose size says nothing (0, as for some special file systems): read to its end.
     int ToTheEnd() {
         for (off_t offset = 0;;) {
-            const ssize_t n = ::pread(in_, buffer_, sizeof buffer_, offset);
+            ssize_t n = 0;
+            if (const int error = ReadAndWrite(offset, sizeof buffer_, n); error != 0) return error;
             if (n == 0) return 0;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errno;
-            }
-            for (ssize_t put = 0; put < n;) {
-                const ssize_t w =
-                    ::pwrite(out_, buffer_ + put, static_cast<std::size_t>(n - put), offset + put);
-                if (w < 0) {
-                    if (errno == EINTR) continue;
-                    return errno;
-                }
-                put += w;
-            }
             offset += n;
         }
     }
 
   private:
+    // Reads up to length bytes at offset into the buffer and writes all that
+    // came at the same offset of the target; n is how many (0 at the end).
+    int ReadAndWrite(off_t offset, std::size_t length, ssize_t& n) {
+        do {
+            n = ::pread(in_, buffer_, length, offset);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) return errno;
+        for (ssize_t put = 0; put < n;) {
+            const ssize_t w =
+                ::pwrite(out_, buffer_ + put, static_cast<std::size_t>(n - put), offset + put);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            put += w;
+        }
+        return 0;
+    }
+
     int in_, out_;
     off_t size_;
     const CopyProgress& progress_;

@@ -9,10 +9,9 @@ namespace kestrin::platform::posix {
 
 bool KeptThroughDaemonOrNetwork(std::uint32_t kind) {
     static constexpr std::uint32_t kKinds[] = {
-        0x65735546,  // FUSE
-        0x6969,      // NFS
-        0xFF534D42,  // CIFS
-        0xFE534D42,  // SMB2
+        kinds::kFuse,
+        0x6969,  // NFS
+        kinds::kCifs,   kinds::kSmb2,
         0x517B,      // SMB
         0x01021997,  // 9p
         0x00C36400,  // Ceph
@@ -22,7 +21,7 @@ bool KeptThroughDaemonOrNetwork(std::uint32_t kind) {
         0x01161970,  // GFS2
         0x7461636F,  // OCFS2
         0x0BD00BD0,  // Lustre
-        0x786F4256,  // VirtualBox shared folders
+        kinds::kVboxsf,
     };
     return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
 }

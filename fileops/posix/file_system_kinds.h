@@ -5,6 +5,17 @@
 
 namespace kestrin::platform::posix {
 
+// Kinds the file layer tells apart, as fstatfs names them.
+namespace kinds {
+inline constexpr std::uint32_t kMsdos = 0x4d44;  // FAT
+inline constexpr std::uint32_t kExfat = 0x2011BAB0;
+inline constexpr std::uint32_t kFuse = 0x65735546;
+inline constexpr std::uint32_t kNtfs = 0x5346544e;
+inline constexpr std::uint32_t kCifs = 0xFF534D42;
+inline constexpr std::uint32_t kSmb2 = 0xFE534D42;
+inline constexpr std::uint32_t kVboxsf = 0x786f4256;  // VirtualBox shared folders
+}  // namespace kinds
+
 // Whether a file system of this kind keeps its files through a daemon or
 // a network: FUSE (sshfs, cloud drives, exfat-fuse), NFS, CIFS/SMB, 9p,
 // Ceph, AFS, cluster file systems, a virtual machine's shared folders.

@@ -37,6 +37,21 @@ FileIdentity IdentityOf(const struct stat& st) {
                         static_cast<std::uint64_t>(st.st_ino)};
 }
 
+std::int64_t Nanoseconds(const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+FileVersion VersionOf(const struct stat& st) {
+    return FileVersion{IdentityOf(st), static_cast<std::int64_t>(st.st_size),
+                       Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return IdentityOf(a) == IdentityOf(b); }
+
+bool SameUnchanged(const struct stat& a, const struct stat& b) {
+    return VersionOf(a) == VersionOf(b);
+}
+
 FileDescriptor::~FileDescriptor() { Close(); }
 
 int FileDescriptor::Close() {
@@ -65,14 +80,6 @@ int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& pr
     if (const int error = CopyMetadata(in, out, source, written); error != 0) return error;
     step = FileStep::Flush;
     return flush && ::fsync(out) != 0 ? errno : 0;
-}
-
-bool SameUnchanged(const struct stat& a, const struct stat& b) {
-    const auto same = [](const struct timespec& x, const struct timespec& y) {
-        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
-    };
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           same(a.st_mtim, b.st_mtim) && same(a.st_ctim, b.st_ctim);
 }
 
 }  // namespace kestrin::platform::posix

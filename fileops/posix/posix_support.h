@@ -24,6 +24,14 @@ OperationResult Succeeded(FileIdentity written);
 OperationResult RemoveFailedCopy(int folder, const std::string& name, OperationResult failure);
 
 FileIdentity IdentityOf(const struct stat& st);
+// The version of the file st describes: identity, size and times.
+FileVersion VersionOf(const struct stat& st);
+std::int64_t Nanoseconds(const struct timespec& t);
+
+// Whether two looks at files saw the same file.
+bool SameFile(const struct stat& a, const struct stat& b);
+// Whether two looks at a file saw the same file, unchanged.
+bool SameUnchanged(const struct stat& a, const struct stat& b);
 
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
@@ -73,8 +81,5 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
 // errno value with the step it came from.
 int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
               struct stat& written, FileStep& step);
-
-// Whether two looks at a file saw the same file, unchanged.
-bool SameUnchanged(const struct stat& a, const struct stat& b);
 
 }  // namespace kestrin::platform::posix

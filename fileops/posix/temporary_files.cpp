@@ -19,6 +19,7 @@
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/file_system_kinds.h"
+#include "fileops/posix/posix_support.h"
 
 namespace kestrin::platform {
 namespace {
@@ -88,10 +89,6 @@ bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
 bool MaybeShared(int folder) {
     const std::uint32_t kind = posix::FileSystemKind(folder);
     return kind == 0 || posix::KeptThroughDaemonOrNetwork(kind);
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Whether the process whose id a temporary name carries runs on this
@@ -183,7 +180,7 @@ int CreateNamedLocked(int folder, std::string& name) {
         const bool stat = ::fstat(fd, &own) == 0;
         const bool there =
             stat && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
-        const bool same = there && SameFile(own, named);
+        const bool same = there && posix::SameFile(own, named);
         // Where identities may not be trusted, no run removes anything.
         if (error == 0 && there && (same || MaybeShared(folder))) return fd;
         if (same) ::unlinkat(folder, name.c_str(), 0);
@@ -246,10 +243,10 @@ void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minim
         // A running copy of the program holds the lock of each file it writes.
         struct stat opened, still;
         if (::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-            !SameFile(opened, named) || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+            !posix::SameFile(opened, named) || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
             continue;
         if (::fstatat(handle, entry->d_name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
-            SameFile(still, opened))
+            posix::SameFile(still, opened))
             ::unlinkat(handle, entry->d_name, 0);
     }
     ::closedir(dir);

@@ -1,0 +1,57 @@
+// What the file system of a held folder does with names and identities: by
+// its kind, and by asking it.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fileops/platform_files.h"
+#include "fileops/posix/file_system_kinds.h"
+#include "fileops/posix/temporary_files.h"
+
+namespace kestrin::platform {
+namespace {
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
+FolderTraits ProbeFolder(const HeldFolder& folder) {
+    FolderTraits traits;
+    using namespace posix::kinds;
+    const std::uint32_t kind = posix::FileSystemKind(folder.Handle());
+    if (kind != 0) {
+        const bool fat = kind == kMsdos || kind == kExfat;
+        // File systems that fold case by their nature; the probe below asks.
+        const bool folding = kind == kNtfs || kind == kCifs || kind == kSmb2 || kind == kVboxsf;
+        traits.foldsCase = fat || folding;
+        traits.stableIdentity = !fat && !folding && kind != kFuse;
+        traits.restrictedNames = fat;
+        traits.flushReachesStorage = !posix::KeptThroughDaemonOrNetwork(kind);
+        if (kind == kFuse) traits.restrictedNames = true;  // until the probe says otherwise
+    }
+    // Ask the file system itself: a name of the program's own, looked up in
+    // capitals. A folder that cannot be written keeps what its kind says.
+    std::string name;
+    const int fd = posix::CreateOwnTemporary(folder.Handle(), name);
+    if (fd >= 0) {
+        struct stat st;
+        traits.foldsCase =
+            ::fstatat(folder.Handle(), UpperAscii(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        ::unlinkat(folder.Handle(), name.c_str(), 0);
+        ::close(fd);
+        // A FUSE file system that tells cases apart is no memory card's.
+        if (kind == kFuse) traits.restrictedNames = traits.foldsCase;
+    }
+    return traits;
+}
+
+}  // namespace kestrin::platform

@@ -1,0 +1,40 @@
+#include "fileops/posix/move_steps.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "fileops/posix/posix_support.h"
+
+namespace kestrin::platform::posix {
+
+OperationResult RemoveSource(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                             const std::string& newName, const struct stat& moved) {
+    if (::unlinkat(from.Handle(), name.c_str(), 0) != 0)
+        return RemoveFailedCopy(to.Handle(), newName, Failed(errno, FileStep::RemoveSource));
+    return Succeeded(IdentityOf(moved));
+}
+
+OperationResult Pending(std::vector<PendingMove>& batch, const std::string& name,
+                        const std::string& newName, const struct stat& source,
+                        const struct stat& written) {
+    batch.push_back({name, newName, VersionOf(source), IdentityOf(written)});
+    OperationResult result = Succeeded(IdentityOf(written));
+    result.pending = true;
+    return result;
+}
+
+int FlushFolder(const HeldFolder& to) {
+    return ::fsync(to.Handle()) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+}
+
+bool SourceUnchanged(const HeldFolder& from, const std::string& name, int in,
+                     const struct stat& opened) {
+    struct stat now, entry;
+    return ::fstat(in, &now) == 0 && SameUnchanged(now, opened) &&
+           ::fstatat(from.Handle(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameUnchanged(entry, opened);
+}
+
+}  // namespace kestrin::platform::posix

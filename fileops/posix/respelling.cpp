@@ -1,0 +1,108 @@
+// A Move in place to the same name in other letter case, on a file system
+// that folds case: the file renamed to its new spelling.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "fileops/platform_files.h"
+#include "fileops/posix/posix_support.h"
+#include "fileops/posix/temporary_files.h"
+
+namespace kestrin::platform {
+
+using posix::Failed;
+
+namespace {
+
+// The entries of folder whose names fold like folded.
+std::vector<std::string> EntriesFolding(const HeldFolder& folder, const std::string& folded) {
+    std::vector<std::string> names;
+    const int copy = ::dup(folder.Handle());
+    if (copy < 0) return names;
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (FoldedName(entry->d_name) == folded) names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Whether the folder lists name spelled exactly so.
+bool ListedAsSpelled(const HeldFolder& folder, const std::string& name) {
+    const std::vector<std::string> names = EntriesFolding(folder, FoldedName(name));
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A name for the file between its two spellings. Not one of the temporary
+// names a later run removes: a run killed between the two renames leaves
+// the file under it, not lost.
+std::string SpellingStep() {
+    static std::atomic<unsigned> counter{0};
+    return ".kestrin-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) +
+           ".respelled";
+}
+
+}  // namespace
+
+OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string& name,
+                                    const std::string& newName, bool stableIdentity) {
+    struct stat source, target;
+    if (::fstatat(folder.Handle(), name.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0)
+        return Failed(errno, FileStep::ReadSource);
+    // As MoveNoReplace: what a link leads to decides whether it moves.
+    struct stat followed = source;
+    if (S_ISLNK(source.st_mode) && ::fstatat(folder.Handle(), name.c_str(), &followed, 0) != 0)
+        followed = source;
+    if (S_ISDIR(followed.st_mode)) return Failed(Refusal::IsFolder);
+    if (!S_ISREG(followed.st_mode) && !S_ISLNK(followed.st_mode))
+        return Failed(Refusal::NotPlainFile);
+    if (::fstatat(folder.Handle(), newName.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Nothing under the new spelling after all: an ordinary move.
+        if (errno != ENOENT) return Failed(errno, FileStep::Publish);
+        const int error = posix::RenameNoReplace(folder.Handle(), name, folder.Handle(), newName);
+        return error == 0 ? posix::Succeeded(posix::IdentityOf(source))
+                          : Failed(error, FileStep::Publish);
+    }
+    // The file itself, or another one: where each spelling has an identity
+    // of its own, the folder's names tell.
+    const bool itself = stableIdentity ? posix::SameFile(target, source)
+                                       : EntriesFolding(folder, FoldedName(newName)) ==
+                                             std::vector<std::string>{name};
+    if (!itself) return Failed(EEXIST, FileStep::Publish);
+    // Renamed onto itself. A driver that does nothing for that (it finds
+    // one file under both names), or refuses it, renames the file away and
+    // back under its new spelling.
+    if (::renameat(folder.Handle(), name.c_str(), folder.Handle(), newName.c_str()) == 0 &&
+        ListedAsSpelled(folder, newName)) {
+        return posix::Succeeded(posix::IdentityOf(source));
+    }
+    if (!ListedAsSpelled(folder, name)) return Failed(ENOENT, FileStep::Publish);
+    const std::string step = SpellingStep();
+    if (const int error = posix::RenameNoReplace(folder.Handle(), name, folder.Handle(), step);
+        error != 0) {
+        return Failed(error, FileStep::Publish);
+    }
+    if (const int error = posix::RenameNoReplace(folder.Handle(), step, folder.Handle(), newName);
+        error != 0) {
+        // Back under its old name (where even that fails, it stays under
+        // the step's name, which no run removes).
+        posix::RenameNoReplace(folder.Handle(), step, folder.Handle(), name);
+        return Failed(error, FileStep::Publish);
+    }
+    return posix::Succeeded(posix::IdentityOf(source));
+}
+
+}  // namespace kestrin::platform
