@@ -52,10 +52,6 @@ class BatchQueue {
     std::exception_ptr failure_;
 };
 
-// Names a batch: enough to sort each while the next is read, few enough
-// batches that merging them is quick.
-constexpr std::size_t kBatchSize = 32768;
-
 }  // namespace
 
 NameList ListFolderFiles(std::string_view folder) {
@@ -72,8 +68,9 @@ NameList ListFolderFiles(std::string_view folder) {
     try {
         reader = std::thread([&queue, &path] {
             try {
-                platform::ListFileNames(
-                    path, kBatchSize, [&queue](NameList&& batch) { queue.Put(std::move(batch)); });
+                platform::ListFileNames(path, kListingBatchNames, [&queue](NameList&& batch) {
+                    queue.Put(std::move(batch));
+                });
                 queue.End(nullptr);
             } catch (...) {
                 queue.End(std::current_exception());
@@ -81,7 +78,7 @@ NameList ListFolderFiles(std::string_view folder) {
         });
     } catch (const std::system_error&) {
         // No thread to be had: read and sort on this one.
-        platform::ListFileNames(path, kBatchSize, sortAndKeep);
+        platform::ListFileNames(path, kListingBatchNames, sortAndKeep);
         return MergeInNameOrder(sorted);
     }
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // The plain files of one folder, in the order of the input list.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ namespace kestrin {
 // changed; an empty text lists the root folder. A folder that does not exist
 // or cannot be read gives an empty list. Names keep their exact bytes.
 NameList ListFolderFiles(std::string_view folder);
+
+// How many names the listing reads at a time, sorting each batch while the
+// next is read: enough to keep the sorting busy, few enough batches that
+// merging them is quick.
+inline constexpr std::size_t kListingBatchNames = 32768;
 
 // Whether text names an existing folder.
 bool IsFolderPath(const std::string& path);

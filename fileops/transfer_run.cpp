@@ -262,7 +262,7 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
         SteadyClock::time_point lastPump = SteadyClock::now();
         const platform::CopyProgress within = [&](std::int64_t copied, std::int64_t size) {
             const SteadyClock::time_point now = SteadyClock::now();
-            if (now - lastPump < std::chrono::milliseconds(50)) return true;
+            if (now - lastPump < kFileProgressInterval) return true;
             progress.FileProgress(i, lists.InputCount(), copied, size);
             progress.PumpEvents();
             lastPump = SteadyClock::now();

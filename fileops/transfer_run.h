@@ -2,6 +2,7 @@
 // A rename run: every input file copied or moved into the output folder under
 // its new name, one by one, with a report after each file.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include "fileops/file_step.h"
@@ -65,6 +66,9 @@ class TransferLists {
     virtual TransferMode Mode() const = 0;
 };
 
+// How long a copy goes on before the run tells its progress again.
+inline constexpr std::chrono::milliseconds kFileProgressInterval{50};
+
 // Where the run reports, in this order: RunStarted once, then FileDone and
 // PumpEvents after each file.
 class TransferProgress {
@@ -76,8 +80,9 @@ class TransferProgress {
     // Lets every pending window event be handled; Cancel clears running here.
     virtual void PumpEvents() = 0;
     // While the file at position done (0-based) of total is copied: bytes
-    // copied of size. The run tells it, then pumps events, at least every
-    // 100 ms of a long copy; Cancel then stops the copy at once.
+    // copied of size. The run tells it, then pumps events, whenever a part
+    // of the copy ends kFileProgressInterval or more after the file began
+    // or after it last told; Cancel then stops the copy at once.
     virtual void FileProgress(std::int64_t /*done*/, std::int64_t /*total*/,
                               std::int64_t /*copied*/, std::int64_t /*size*/) {}
 };

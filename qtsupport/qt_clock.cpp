@@ -7,7 +7,10 @@ namespace kestrin {
 QtClock::QtClock() : locale_(), timeFormat_(TimeFormatWithoutZone(locale_)) {}
 
 QString QtClock::TimeFormatWithoutZone(const QLocale& locale) {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
+    return TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString QtClock::TimeFormatWithoutZone(const QString& format) {
     QString result;
     bool quoted = false;
     for (const QChar c : format) {

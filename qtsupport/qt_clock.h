@@ -19,6 +19,9 @@ class QtClock : public Clock {
 
     // The locale's long time form without its time zone: hours, minutes, seconds.
     static QString TimeFormatWithoutZone(const QLocale& locale);
+    // A time format without its time zone: every "t" outside quotes dropped,
+    // and the spaces left around it.
+    static QString TimeFormatWithoutZone(const QString& format);
 
   private:
     // Texts are formed again only when the second changes: a preview of many

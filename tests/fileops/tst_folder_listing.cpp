@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "fileops/folder_listing.h"
+#include "tests/support/child_run.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -30,6 +31,9 @@ class FolderListingTest : public QObject {
     void keepsBytesOfNonUtf8Names();
     void leavesOutTemporaryFilesOfRuns();
     void largeFolderReadInBatches();
+
+  private:
+    void unreadableAsAnotherUser(const TemporaryFolder& dir, const fs::path& folder);
 };
 
 void FolderListingTest::listsOnlyPlainFilesInOrder() {
@@ -88,13 +92,49 @@ void FolderListingTest::foldersThatCannotBeListed() {
         fs::create_directories(folder / "a.b");
         fs::create_directories(folder / "c");
     } else {
-        if (RunningAsRoot()) QSKIP("root can read every folder");
         fs::create_directory(folder);
         WriteFile(folder / "f", "x");
+        // Root reads every folder: as root, the folder is listed by a user of
+        // its own, in a child program that copies what it lists.
+        if (RunningAsRoot()) return unreadableAsAnotherUser(dir, folder);
         fs::permissions(folder, fs::perms::none);
     }
     QVERIFY(List(folder).empty());
     if (kind == "unreadable") fs::permissions(folder, fs::perms::owner_all);
+}
+
+void FolderListingTest::unreadableAsAnotherUser(const TemporaryFolder& dir,
+                                                const fs::path& folder) {
+    ThrowawayUser user;
+    if (!user.Made()) {
+        const std::string message = "a user for the listing: " + user.Problem();
+        if (FindTool("useradd").isEmpty()) QSKIP(message.c_str());
+        QFAIL(message.c_str());
+    }
+    if (!user.CanWrap()) QSKIP("neither setpriv nor runuser is installed");
+    TemporaryFolder childFolder;
+    const QString child = childFolder.path() + "/transfer_child";
+    fs::copy_file(KESTRIN_TRANSFER_CHILD, child.toStdString());
+    fs::permissions(childFolder.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read |
+                                            fs::perms::others_exec);
+    const fs::path out = dir.Path() + "/out";
+    fs::create_directory(out);
+    for (const fs::path& path : {fs::path(dir.Path()), folder, folder / "f", out})
+        QVERIFY(::chown(path.c_str(), user.Uid(), user.Gid()) == 0);
+    // Readable, the user lists the file; unreadable, nothing.
+    std::vector<ReportedFile> files;
+    std::string problem =
+        user.RunChild(child, folder.string(), out.string(), TransferMode::Copy, files, 30000);
+    QVERIFY2(problem.empty(), problem.c_str());
+    QCOMPARE(files.size(), std::size_t(1));
+    QCOMPARE(files[0].inputName, std::string("f"));
+    fs::permissions(folder, fs::perms::none);
+    files.clear();
+    problem = user.RunChild(child, folder.string(), out.string(), TransferMode::Copy, files, 30000);
+    QVERIFY2(problem.empty(), problem.c_str());
+    QCOMPARE(files.size(), std::size_t(0));
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 void FolderListingTest::emptyTextListsTheRoot() {
@@ -143,7 +183,7 @@ void FolderListingTest::leavesOutTemporaryFilesOfRuns() {
 void FolderListingTest::largeFolderReadInBatches() {
     TemporaryFolder dir;
     const fs::path root = dir.path().toStdString();
-    constexpr int kFiles = 2 * 32768 + 5;
+    constexpr int kFiles = 2 * int(kListingBatchNames) + 5;
     std::vector<std::string> expected;
     for (int i = 0; i < kFiles; ++i) {
         // Capitals and small letters in turn, so the order folds case.

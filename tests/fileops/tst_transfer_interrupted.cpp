@@ -1,8 +1,6 @@
 // Runs cut short or raced: a run killed at random moments, and a source
 // replaced while it is being moved across file systems.
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -11,7 +9,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -232,7 +229,9 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
 // Across file systems a move is a copy and then the source's removal. The
 // source replaced meanwhile the way editors save (a new file renamed over
 // it) is a new version the move must not remove: the copy goes, the new
-// version stays, and the file is reported as changed.
+// version stays, and the file is reported as changed. The source is
+// replaced from the run's own report of the copy's progress, while the copy
+// is under way.
 void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
     TemporaryFolder memoryBase("/dev/shm");
     TemporaryFolder diskBase;
@@ -240,77 +239,68 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
         DeviceOf(memoryBase.path().toStdString()) == DeviceOf(diskBase.path().toStdString())) {
         QSKIP("/dev/shm is not a file system of its own here: no move across file systems");
     }
-    const std::string memoryRoot = memoryBase.path().toStdString();
-    const std::string diskRoot = diskBase.path().toStdString();
-    const fs::path in = memoryRoot + "/in";
-    const fs::path out = diskRoot + "/out";
+    const fs::path in = memoryBase.Path() + "/in";
+    const fs::path out = diskBase.Path() + "/out";
     const fs::path source = in / "big.raw";
-    const std::string original = Content("big.raw", 1, 128 * kMiB);
+    const std::string original = Content("big.raw", 1, 16 * kMiB);
     const std::string newVersion = "saved again by the editor\n";
+    fs::create_directories(in);
+    fs::create_directories(out);
+    WriteFile(source, original);
 
-    constexpr int kTries = 4;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        fs::remove_all(in);
-        fs::remove_all(out);
-        fs::create_directories(in);
-        fs::create_directories(out);
-        WriteFile(source, original);
+    // Lists that wait out the progress interval when the run reads the mode
+    // of the file it is about to move: the first part copied is told.
+    struct SlowToStart : PlainLists {
+        mutable bool started = false, waited = false;
+        TransferMode Mode() const override {
+            if (started && !waited) {
+                waited = true;
+                std::this_thread::sleep_for(kFileProgressInterval);
+            }
+            return PlainLists::Mode();
+        }
+    };
+    // Saves the new version as an editor does, once part of the source is copied.
+    struct SavingSink : RecordingSink {
+        std::function<void()> save;
+        std::int64_t copiedWhenSaved = -1, size = 0;
+        void FileProgress(std::int64_t, std::int64_t, std::int64_t copied,
+                          std::int64_t total) override {
+            if (copiedWhenSaved >= 0 || copied >= total) return;
+            copiedWhenSaved = copied;
+            size = total;
+            save();
+        }
+    };
+    SlowToStart lists;
+    lists.mode = TransferMode::Move;
+    lists.inputs = {"big.raw"};
+    lists.newNames = {"big.raw"};
+    SavingSink sink;
+    sink.lists = &lists;
+    sink.onStarted = [&] { lists.started = true; };
+    sink.save = [&] {
+        WriteFile(in / ".big.raw.swp", newVersion);
+        fs::rename(in / ".big.raw.swp", source);
+    };
+    const Snapshot before = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
+    bool running = false;
+    RunTransfer(in.string(), out.string(), lists, sink, running);
+    const Snapshot after = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
 
-        PlainLists lists;
-        lists.mode = TransferMode::Move;
-        lists.inputs = {"big.raw"};
-        lists.newNames = {"big.raw"};
-        RecordingSink sink;
-        sink.lists = &lists;
-        std::atomic<bool> runOver = false;
-        std::thread editor;
-        // Watching starts with the run; the editor saves as soon as the run
-        // opens the source, a little later on each further try.
-        sink.onStarted = [&] {
-            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-            ::inotify_add_watch(watch, source.c_str(), IN_OPEN);
-            editor = std::thread([&, watch] {
-                pollfd wait{watch, POLLIN, 0};
-                while (!runOver && ::poll(&wait, 1, 5) == 0) {
-                }
-                ::close(watch);
-                std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 3));
-                WriteFile(in / ".big.raw.swp", newVersion);
-                fs::rename(in / ".big.raw.swp", source);
-            });
-        };
-        const Snapshot before = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
-        bool running = false;
-        RunTransfer(in.string(), out.string(), lists, sink, running);
-        runOver = true;
-        editor.join();
-        const Snapshot after = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
-
-        QCOMPARE(sink.files.size(), std::size_t(1));
-        const FileOutcome outcome = sink.files[0].outcome;
-        const bool sourceIsNew = fs::exists(source) && ReadFile(source) == newVersion;
-        // Saved only after the source was gone: the move won the race.
-        if (outcome.done && sourceIsNew && ReadFile(out / "big.raw") == original) continue;
-
-        const std::string state =
-            std::string(outcome.done ? "reported done" : "failed: " + Describe(outcome)) +
-            "; source " +
-            (!fs::exists(source) ? "gone"
-             : sourceIsNew       ? "the new version"
-                                 : "another content") +
-            "; target " + (fs::exists(out / "big.raw") ? "exists" : "absent");
-        QVERIFY2(Matches(outcome, Fails(FileFailure::Changed)), state.c_str());
-        QVERIFY2(sourceIsNew, state.c_str());
-        QVERIFY2(!fs::exists(out / "big.raw"), state.c_str());
-        const std::string problems =
-            CheckRun(before, after, sink.files, "in", "out",
-                     {{1, [&](Snapshot& s) {
-                           s["in/big.raw"] = {SnapshotEntry::Kind::File, newVersion};
-                       }}});
-        QVERIFY2(problems.empty(), problems.c_str());
-        return;
-    }
-    QSKIP("the move finished before the source could be replaced, in every try");
+    QVERIFY2(sink.copiedWhenSaved > 0, "no progress was told while the source was copied");
+    QCOMPARE(sink.size, std::int64_t(original.size()));
+    QCOMPARE(sink.files.size(), std::size_t(1));
+    const std::string mismatch = Mismatch(sink.files[0].outcome, Fails(FileFailure::Changed));
+    QVERIFY2(mismatch.empty(), mismatch.c_str());
+    QCOMPARE(ReadFile(source), newVersion);
+    QVERIFY(!fs::exists(out / "big.raw"));
+    const std::string problems =
+        CheckRun(before, after, sink.files, "in", "out",
+                 {{1, [&](Snapshot& s) {
+                       s["in/big.raw"] = {SnapshotEntry::Kind::File, newVersion};
+                   }}});
+    QVERIFY2(problems.empty(), problems.c_str());
 }
 
 QTEST_APPLESS_MAIN(TransferInterruptedTest)

@@ -18,6 +18,8 @@ class QtTextServicesTest : public QObject {
     void previewKeepsByteOrderMarks();
     void clockTexts_data();
     void clockTexts();
+    void timeFormatsLoseTheirZone_data();
+    void timeFormatsLoseTheirZone();
 };
 
 void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
@@ -156,13 +158,16 @@ void QtTextServicesTest::previewKeepsByteOrderMarks() {
 
 void QtTextServicesTest::clockTexts_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("c") << QLocale::c();
+    QTest::addColumn<QString>("timeFormat");  // the locale's long form without its zone
+    QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates) << "h:mm:ss AP";
+    QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany) << "HH:mm:ss";
+    QTest::newRow("c") << QLocale::c() << "HH:mm:ss";
+    QTest::newRow("danish") << QLocale(QLocale::Danish, QLocale::Denmark) << "HH.mm.ss";
 }
 
 void QtTextServicesTest::clockTexts() {
     QFETCH(QLocale, locale);
+    QFETCH(QString, timeFormat);
     const QLocale before;
     QLocale::setDefault(locale);
     QtClock clock;
@@ -175,10 +180,40 @@ void QtTextServicesTest::clockTexts() {
                  date == locale.toString(QDate::currentDate().addDays(-1), QLocale::ShortFormat),
              qPrintable(date));
     // Hours, minutes and seconds, and no time zone.
-    const QString format = QtClock::TimeFormatWithoutZone(locale);
-    QVERIFY2(format.contains("ss") && !format.contains('t'), qPrintable(format));
-    QVERIFY2(locale.toTime(time, format).isValid(), qPrintable(time));
+    QCOMPARE(QtClock::TimeFormatWithoutZone(locale), timeFormat);
+    QVERIFY2(locale.toTime(time, timeFormat).isValid(), qPrintable(time));
     QVERIFY(time.contains(QRegularExpression("\\d\\d.\\d\\d")));
+}
+
+void QtTextServicesTest::timeFormatsLoseTheirZone_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("withoutZone");
+    QTest::newRow("zone at the end") << "HH:mm:ss t"
+                                     << "HH:mm:ss";
+    QTest::newRow("zone after AM/PM") << "h:mm:ss AP t"
+                                      << "h:mm:ss AP";
+    QTest::newRow("zone first") << "t HH:mm:ss"
+                                << "HH:mm:ss";
+    QTest::newRow("zone in the middle") << "HH:mm t ss"
+                                        << "HH:mm ss";
+    QTest::newRow("no zone") << "HH.mm.ss"
+                             << "HH.mm.ss";
+    QTest::newRow("letters of another script") << "H\u6642mm\u5206ss\u79d2 t"
+                                               << "H\u6642mm\u5206ss\u79d2";
+    QTest::newRow("a quoted word kept") << "H:mm:ss '\u0447'. t"
+                                        << "H:mm:ss '\u0447'.";
+    QTest::newRow("a t in quotes kept") << "HH:mm:ss 'at' t"
+                                        << "HH:mm:ss 'at'";
+    QTest::newRow("a quoted quote") << "HH 'o''clock' mm:ss t"
+                                    << "HH 'o''clock' mm:ss";
+    QTest::newRow("the zone in full") << "HH:mm:ss tttt"
+                                      << "HH:mm:ss";
+}
+
+void QtTextServicesTest::timeFormatsLoseTheirZone() {
+    QFETCH(QString, format);
+    QFETCH(QString, withoutZone);
+    QCOMPARE(QtClock::TimeFormatWithoutZone(format), withoutZone);
 }
 
 QTEST_GUILESS_MAIN(QtTextServicesTest)
