@@ -30,12 +30,6 @@ constexpr off_t kMiB = 1024 * 1024;
 constexpr uid_t kOtherUser = 12345;
 constexpr gid_t kOtherGroup = 12345;
 
-std::string Pattern(std::size_t size, char seed) {
-    std::string data(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251);
-    return data;
-}
-
 // Makes the source of a row at path; the empty text, or why it cannot be made
 // here. user owns the files of the rows run as a user of their own.
 std::string MakeSource(const QString& kind, const std::string& path, uid_t user, gid_t group) {

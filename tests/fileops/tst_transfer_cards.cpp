@@ -22,16 +22,6 @@
 using namespace kestrin;
 using namespace kestrin::testing;
 
-namespace {
-
-std::string Pattern(std::size_t size, char seed) {
-    std::string data(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251);
-    return data;
-}
-
-}  // namespace
-
 class TransferCardsTest : public QObject {
     Q_OBJECT
   private slots:

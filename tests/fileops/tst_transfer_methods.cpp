@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
 
-// Data no file system stores as holes.
-std::string Pattern(std::size_t size, char seed) {
-    std::string data(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251 + 1);
-    return data;
-}
-
 }  // namespace
 
 class TransferMethodsTest : public QObject {

@@ -16,6 +16,23 @@ namespace {
 // The two lists and the mode as plain data the test may change mid-run.
 using Lists = PlainLists;
 
+// An input folder in memory (/dev/shm) and an output folder on disk, where
+// those are two file systems.
+struct AcrossFileSystems {
+    TemporaryFolder memory{"/dev/shm"};
+    TemporaryFolder disk;
+    fs::path in = fs::path(memory.Path()) / "in";
+    fs::path out = fs::path(disk.Path()) / "out";
+    AcrossFileSystems() {
+        if (!Made()) return;
+        fs::create_directory(in);
+        fs::create_directory(out);
+    }
+    bool Made() const {
+        return memory.isValid() && DeviceOf(memory.Path()) != DeviceOf(disk.Path());
+    }
+};
+
 // An input and an output folder with files in the input folder.
 struct Folders {
     TemporaryFolder base;
@@ -374,14 +391,9 @@ void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun_data() {
 void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
     QFETCH(QString, target);
     QFETCH(Expected, expected);
-    TemporaryFolder memory("/dev/shm");
-    TemporaryFolder disk;
-    if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
-        QSKIP("no second file system at /dev/shm");
-    const fs::path in = fs::path(memory.Path()) / "in";
-    const fs::path out = fs::path(disk.Path()) / "out";
-    fs::create_directory(in);
-    fs::create_directory(out);
+    const AcrossFileSystems folders;
+    if (!folders.Made()) QSKIP("no second file system at /dev/shm");
+    const fs::path &in = folders.in, &out = folders.out;
     const std::string data(50000, 'p');
     const auto mtime = fs::file_time_type(std::chrono::seconds(1400000000));
     const auto put = [&](const fs::path& path, const std::string& content,
@@ -460,14 +472,9 @@ void TransferRunTest::movesKeepHardLinksAcrossFileSystems() {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, newNames);
     QFETCH(QStringList, linked);
-    TemporaryFolder memory("/dev/shm");
-    TemporaryFolder disk;
-    if (!memory.isValid() || DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
-        QSKIP("no second file system at /dev/shm");
-    const fs::path in = fs::path(memory.Path()) / "in";
-    const fs::path out = fs::path(disk.Path()) / "out";
-    fs::create_directory(in);
-    fs::create_directory(out);
+    const AcrossFileSystems folders;
+    if (!folders.Made()) QSKIP("no second file system at /dev/shm");
+    const fs::path &in = folders.in, &out = folders.out;
     WriteFile(in / "a", std::string(70000, 'a'));
     fs::create_hard_link(in / "a", in / "b");
     WriteFile(in / "c", "C");

@@ -19,12 +19,6 @@ using namespace kestrin::testing;
 
 namespace {
 
-std::string Pattern(std::size_t size, char seed) {
-    std::string data(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251);
-    return data;
-}
-
 QString Tool(const QString& tool) {
     QString path = QStandardPaths::findExecutable(tool);
     if (path.isEmpty())

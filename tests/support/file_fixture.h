@@ -15,6 +15,14 @@ namespace kestrin::testing {
 
 namespace fs = std::filesystem;
 
+// size bytes of a pattern of its own for each seed, none of them zero: data
+// no file system stores as holes.
+inline std::string Pattern(std::size_t size, char seed) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) data[i] = char((i * 131 + std::size_t(seed)) % 251 + 1);
+    return data;
+}
+
 inline void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
