@@ -150,6 +150,16 @@ void MainWindow::RefreshInput() {
     filesIn_->setUpdatesEnabled(true);
     ShowCountInCaption();
     BuildPreview();
+    // A new listing starts at its top, whatever row the last one was
+    // scrolled to; its first entry is current, and nothing is selected,
+    // so that Delete removes nothing before a choice.
+    for (NameListView* list : {filesIn_, filesOut_}) {
+        list->scrollToTop();
+        if (list->model()->rowCount() > 0) {
+            list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                    QItemSelectionModel::Clear);
+        }
+    }
 }
 
 std::future<NameList> MainWindow::ReadFolderAside(const std::string& folder) {

@@ -48,6 +48,7 @@ class MainWindowTest : public QObject {
     void rowsStayBesideTheirNewNames();
     void cutOffNameShowsInItsTooltip();
     void rowsMeasuredAheadAsTheirLayoutWould();
+    void listedFolderStartsAtItsTop();
 };
 
 void MainWindowTest::startUp() {
@@ -625,6 +626,33 @@ void MainWindowTest::rowsMeasuredAheadAsTheirLayoutWould() {
     for (NameListView* view : {&ahead, &lazy}) view->setFont(larger);
     ahead.MeasureRowHeight();
     QCOMPARE(ahead.sizeHintForRow(0), lazy.sizeHintForRow(0));
+}
+
+// A folder listed after the last one was scrolled to its end shows its own
+// first entry at the top of both lists, current and not selected.
+void MainWindowTest::listedFolderStartsAtItsTop() {
+    QStringList names;
+    for (int i = 0; i < 300; ++i) names << QString("first %1.jpg").arg(i, 3, 10, QChar('0'));
+    Fixture f(names);
+    TemporaryFolder second;
+    for (int i = 0; i < 400; ++i)
+        WriteFile(fs::path(second.path().toStdString()) /
+                      QString("second %1.jpg").arg(i, 3, 10, QChar('0')).toStdString(),
+                  "x");
+    auto* in = f.Find<QListView>("filesIn");
+    auto* out = f.Find<QListView>("filesOut");
+    ClickAt(in->viewport());
+    f.Press(Qt::Key_End);
+    QVERIFY(in->verticalScrollBar()->value() > 0);
+    f.TypeInto("txtPathIn", second.path());
+    f.Press(Qt::Key_Return);
+    QCOMPARE(in->model()->rowCount(), 400);
+    for (QListView* list : {in, out}) {
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(list->indexAt(QPoint(1, 1)).row(), 0);
+        QCOMPARE(list->currentIndex().row(), 0);
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
