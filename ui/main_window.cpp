@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "ui/clickable_label.h"
 #include "ui/name_list_view.h"
@@ -175,6 +176,21 @@ void MainWindow::CreateControls() {
     connect(command2_, &QPushButton::clicked, this, &MainWindow::StartRename);
     connect(lblBrowIn_, &ClickableLabel::clicked, this, &MainWindow::BrowseInput);
     connect(lblBrowOut_, &ClickableLabel::clicked, this, &MainWindow::BrowseOutput);
+    // The "..." labels stay out of the Tab order; keys open their choosers
+    // from anywhere in the window, and the labels say which. A shortcut
+    // belongs to its label, so it rests while the label's frame is disabled
+    // during a run.
+    const std::pair<ClickableLabel*, QKeySequence> browseKeys[] = {
+        {lblBrowIn_, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {lblBrowOut_, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}};
+    for (const auto& [label, keys] : browseKeys) {
+        auto* shortcut = new QShortcut(keys, label);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, label, &ClickableLabel::clicked);
+        const QString key = keys.toString(QKeySequence::NativeText);
+        label->setToolTip(tr("%1 (%2)").arg(label->accessibleName(), key));
+        label->setAccessibleDescription(tr("Key: %1").arg(key));
+    }
     // A choice from the list; the same key handled as Enter never counts twice.
     connect(txtFormat_, &QComboBox::activated, this, [this] {
         if (!comboKeyInHand_) BuildPreview();

@@ -49,6 +49,8 @@ class MainWindowTest : public QObject {
     void cutOffNameShowsInItsTooltip();
     void rowsMeasuredAheadAsTheirLayoutWould();
     void listedFolderStartsAtItsTop();
+    void keysOpenTheFolderChoosers_data();
+    void keysOpenTheFolderChoosers();
 };
 
 void MainWindowTest::startUp() {
@@ -653,6 +655,49 @@ void MainWindowTest::listedFolderStartsAtItsTop() {
         QCOMPARE(list->currentIndex().row(), 0);
         QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
     }
+}
+
+void MainWindowTest::keysOpenTheFolderChoosers_data() {
+    QTest::addColumn<QString>("focus");  // the control that has the focus
+    QTest::addColumn<bool>("output");    // Ctrl+Shift+O, else Ctrl+O
+    QTest::newRow("Ctrl+O in the input folder box") << "txtPathIn" << false;
+    QTest::newRow("Ctrl+O in the format box") << "txtFormat" << false;
+    QTest::newRow("Ctrl+O in the input list") << "filesIn" << false;
+    QTest::newRow("Ctrl+Shift+O in the input folder box") << "txtPathIn" << true;
+    QTest::newRow("Ctrl+Shift+O in the output folder box") << "txtPathOut" << true;
+    QTest::newRow("Ctrl+Shift+O on Renname") << "Command2" << true;
+}
+
+// The choosers' keys, said where the "..." labels are described; the labels
+// stay out of the Tab order.
+void MainWindowTest::keysOpenTheFolderChoosers() {
+    QFETCH(QString, focus);
+    QFETCH(bool, output);
+    Fixture f({"a"});
+    TemporaryFolder chosen;
+    WriteFile(fs::path(chosen.path().toStdString()) / "new", "n");
+    int asked = 0;
+    f.window->SetFolderChooser([&](QWidget*) {
+        ++asked;
+        return chosen.path();
+    });
+    const QString start = QDir::currentPath();
+    f.Find<QWidget>(focus.toUtf8().constData())->setFocus();
+    f.Press(Qt::Key_O, output ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QCOMPARE(f.Find<QComboBox>("txtPathIn")->currentText(), output ? start : chosen.path());
+    QCOMPARE(f.Find<QComboBox>("txtPathOut")->currentText(), output ? chosen.path() : start);
+    QCOMPARE(f.Names(f.window->InputList()), output ? QStringList{"a"} : QStringList{"new"});
+    const QString key = output ? "Ctrl+Shift+O" : "Ctrl+O";
+    auto* label = f.Find<QLabel>(output ? "lblBrowOut" : "lblBrowIn");
+    QVERIFY2(label->toolTip().contains(key), qPrintable(label->toolTip()));
+    QVERIFY2(label->accessibleDescription().contains(key),
+             qPrintable(label->accessibleDescription()));
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // During a run the frames are disabled, and the keys do nothing.
+    f.Find<QWidget>(output ? "fraOut" : "fraIn")->setEnabled(false);
+    f.Press(Qt::Key_O, output ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(asked, 1);
 }
 
 QTEST_MAIN(MainWindowTest)
