@@ -122,7 +122,10 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     SetBar(0);
     sinceRepaint_.invalidate();
+    lists_ = &lists;
+    fileShown_ = false;
     RunTransfer(inputFolder, outputFolder, lists, *this, running_);
+    lists_ = nullptr;
     close();
     return true;
 }
@@ -131,6 +134,18 @@ void ProgressWindow::RunStarted(TransferMode mode) {
     lblCM_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
     lblCM_->adjustSize();
     PlaceNames();
+    // A first file that takes long is named while it is copied.
+    ShowPairInHand(0);
+}
+
+QString ProgressWindow::PairText(const std::string& inputName, const std::string& newName) {
+    return NameListModel::DisplayText(inputName) + " -> " + NameListModel::DisplayText(newName);
+}
+
+void ProgressWindow::ShowPairInHand(std::int64_t position) {
+    if (fileShown_ || !lists_ || position >= lists_->InputCount()) return;
+    lblFile_->setText(PairText(lists_->InputName(position), lists_->NewName(position)));
+    lblFile_->adjustSize();
 }
 
 void ProgressWindow::ShowPair(const QString& pair, double fraction) {
@@ -156,9 +171,9 @@ void ProgressWindow::FileDone(const std::string& inputName, const std::string& n
     // Painting more often than a screen can show would only slow the run.
     const bool last = done >= total;
     if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {
-        ShowPair(
-            NameListModel::DisplayText(inputName) + " -> " + NameListModel::DisplayText(newName),
-            total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
+        ShowPair(PairText(inputName, newName),
+                 total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
+        fileShown_ = true;
         sinceRepaint_.start();
     }
     emit fileShown(done, total);
@@ -169,6 +184,9 @@ void ProgressWindow::FileProgress(std::int64_t done, std::int64_t total, std::in
     // The bar grows within a large file too.
     if (total <= 0 || size <= 0) return;
     if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < repaintInterval_) return;
+    // Moves across file systems are reported in batches: until the first
+    // report, the file being copied is the one named.
+    ShowPairInHand(done);
     SetBar((static_cast<double>(done) + static_cast<double>(copied) / static_cast<double>(size)) /
            static_cast<double>(total));
     sinceRepaint_.start();

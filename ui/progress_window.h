@@ -62,6 +62,9 @@ class ProgressWindow : public QWidget, public TransferProgress {
   private:
     void Place(QWidget* widget, int left, int top, int width, int height);
     void ShowPair(const QString& pair, double fraction);
+    // Before the first file is done: the names at position of the run's lists.
+    void ShowPairInHand(std::int64_t position);
+    static QString PairText(const std::string& inputName, const std::string& newName);
     // The bar at fraction of its container's width.
     void SetBar(double fraction);
     // Every control at its designed place, for the font in use.
@@ -78,6 +81,8 @@ class ProgressWindow : public QWidget, public TransferProgress {
     std::unique_ptr<DesignUnits> units_;
 
     bool running_ = false;
+    const TransferLists* lists_ = nullptr;  // while a run goes on
+    bool fileShown_ = false;                // a done file's names are shown
     std::vector<FailedFile> failures_;
     std::int64_t handled_ = 0;
     int repaintInterval_ = 30;

@@ -199,6 +199,7 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     const QWidget* bar = progress.findChild<QLabel*>("lblStatus");
     int eventsWithinFile = 0;
     int widthAtCancel = 0;
+    QString pairAtCancel;
     bool fileEndedFirst = false;
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
@@ -212,6 +213,7 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
         ++eventsWithinFile;
         if (bar->width() > 0) {
             widthAtCancel = bar->width();
+            pairAtCancel = progress.findChild<QLabel*>("lblFile")->text();
             poll.stop();
             ClickAt(progress.findChild<QPushButton*>("cmdCancel"));
         }
@@ -225,6 +227,8 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     QVERIFY2(widthAtCancel > 0, qPrintable(QString("the bar did not grow within the file: %1 "
                                                    "events handled in it, all with an empty bar")
                                                .arg(eventsWithinFile)));
+    // The first file is named while it is in hand, before it is done.
+    QCOMPARE(pairAtCancel, QString("a -> a"));
     const Snapshot after = TakeJoinedSnapshot(roots);
     std::string changed;
     for (const auto& [path, entry] : after) {
