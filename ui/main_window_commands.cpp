@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 
 #include "engine/file_name_parts.h"
 #include "engine/new_name_check.h"
@@ -195,10 +196,17 @@ void MainWindow::StartRename() {
 // files than the list shows, perhaps under the same names.
 void MainWindow::RunTransferInProgressWindow() {
     const WindowLists lists(inModel_, outModel_, [this] { return Mode(); });
+    // Disabling the frames moves the focus on; it comes back where it was
+    // once the run has ended.
+    const QPointer<QWidget> focus = focusWidget();
     SetRunCommandsEnabled(false);
     const bool ran = Progress().Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
     SetRunCommandsEnabled(true);
     if (!ran) return;
+    if (!closeAfterRun_) {
+        activateWindow();
+        if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     if (closeAfterRun_) {
         close();
         return;

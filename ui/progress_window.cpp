@@ -98,8 +98,7 @@ void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int he
 bool ProgressWindow::Open(const std::string& inputFolder, const std::string& outputFolder,
                           const TransferLists& lists) {
     if (running_) {
-        show();
-        raise();
+        ShowWithTheKeyboard();
         return false;
     }
     failures_.clear();
@@ -107,19 +106,7 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
     setWindowTitle(lists.Mode() == TransferMode::Copy ? "Copying files ... " : "Moving files ... ");
     lblFile_->clear();
     lblCM_->clear();
-    show();
-    // The window takes the keyboard, as a window that was asked for does
-    // (under Wayland through the compositor's activation protocol), and the
-    // run starts once it shows: a compositor maps a window only after the
-    // program has answered its first configure, which a run that keeps the
-    // program busy would delay (half a second at most).
-    activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    QTimer wake;
-    wake.start(10);
-    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ShowWithTheKeyboard();
     SetBar(0);
     sinceRepaint_.invalidate();
     lists_ = &lists;
@@ -128,6 +115,25 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
     lists_ = nullptr;
     close();
     return true;
+}
+
+void ProgressWindow::ShowWithTheKeyboard() {
+    show();
+    raise();
+    // The window takes the keyboard, on Cancel, so that Space stops the run,
+    // as a window that was asked for does (under Wayland through the
+    // compositor's activation protocol); and the run starts once it shows:
+    // a compositor maps a window only after the program has answered its
+    // first configure, which a run that keeps the program busy would delay
+    // (half a second at most).
+    activateWindow();
+    cmdCancel_->setFocus(Qt::ActiveWindowFocusReason);
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;
+    wake.start(10);
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void ProgressWindow::RunStarted(TransferMode mode) {

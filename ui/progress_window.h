@@ -61,6 +61,8 @@ class ProgressWindow : public QWidget, public TransferProgress {
 
   private:
     void Place(QWidget* widget, int left, int top, int width, int height);
+    // Shows the window in front, active, with the focus on Cancel.
+    void ShowWithTheKeyboard();
     void ShowPair(const QString& pair, double fraction);
     // Before the first file is done: the names at position of the run's lists.
     void ShowPairInHand(std::int64_t position);

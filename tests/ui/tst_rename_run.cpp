@@ -78,6 +78,7 @@ class RenameRunTest : public QObject {
     void cancelStopsALargeFileAtOnce();
     void moveRefusesAndReportsCopyReplaces();
     void emptyListOpensAndCloses();
+    void keysReachTheProgressWindow();
     void usesSettingsChangedWithoutPreview();
     void takesTheFilesOfTheListedFolder_data();
     void takesTheFilesOfTheListedFolder();
@@ -287,6 +288,35 @@ void RenameRunTest::emptyListOpensAndCloses() {
     QVERIFY(!f.window->Progress().isVisible());
     QVERIFY(f.seen.empty());
     QVERIFY(f.messages.empty());
+}
+
+// Renname pressed from the keyboard: the progress window takes the keyboard
+// with Cancel focused, Space there stops the run, and the focus comes back
+// to Renname.
+void RenameRunTest::keysReachTheProgressWindow() {
+    RunFixture f;
+    f.Format("%f.new");
+    ProgressWindow& progress = f.window->Progress();
+    QWidget* active = nullptr;
+    QWidget* focus = nullptr;
+    bool cameUp = false;
+    f.InPumpAfter(1, [&] {
+        // As a person waits for the window to come up before pressing a key.
+        cameUp = QTest::qWaitForWindowActive(&progress);
+        active = QApplication::activeWindow();
+        focus = QApplication::focusWidget();
+        PressKey(&progress, Qt::Key_Space);
+    });
+    QWidget* rename = f.Find<QWidget>("Command2");
+    rename->setFocus();
+    f.Press(Qt::Key_Space);
+    QVERIFY2(cameUp, "the progress window did not become the active window");
+    QCOMPARE(active, static_cast<QWidget*>(&progress));
+    QCOMPARE(focus, static_cast<QWidget*>(progress.findChild<QPushButton*>("cmdCancel")));
+    QCOMPARE(EntryNames(f.out), std::set<std::string>{"a.new"});
+    QVERIFY(!progress.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f.window.get()));
+    QCOMPARE(QApplication::focusWidget(), rename);
 }
 
 void RenameRunTest::usesSettingsChangedWithoutPreview() {
