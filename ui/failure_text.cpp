@@ -1,6 +1,8 @@
 #include "ui/failure_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -87,6 +89,49 @@ QString FailureText(const FailedFile& failed) {
     // The failed copy could not be removed: it stands under the new name.
     return Tr("%1; its unfinished copy could not be removed (%2)")
         .arg(reason, ErrnoText(failed.leftoverError));
+}
+
+FailureMessage DescribeFailures(const std::vector<FailedFile>& failures, std::int64_t handled,
+                                bool copied) {
+    // The message itself names this many files; the details name them all.
+    constexpr std::size_t kListed = 20;
+    FailureMessage message;
+    message.text = Tr("%1 of %2 files could not be %3:\n")
+                       .arg(failures.size())
+                       .arg(handled)
+                       .arg(copied ? Tr("copied") : Tr("moved"));
+    // Each reason with the number of files it was given, most given first,
+    // those of as many in the order they first came.
+    std::vector<std::pair<QString, std::size_t>> reasons;
+    QStringList lines;
+    for (const FailedFile& failed : failures) {
+        const QString reason = FailureText(failed);
+        lines << QString("%1 -> %2: %3")
+                     .arg(NameListModel::DisplayText(failed.inputName),
+                          NameListModel::DisplayText(failed.newName), reason);
+        const auto known = std::find_if(reasons.begin(), reasons.end(),
+                                        [&](const auto& entry) { return entry.first == reason; });
+        if (known == reasons.end()) {
+            reasons.emplace_back(reason, 1);
+        } else {
+            ++known->second;
+        }
+    }
+    std::stable_sort(reasons.begin(), reasons.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    QString shared;
+    for (const auto& [reason, count] : reasons) {
+        if (count > 1) shared += Tr("\n%1 files: %2").arg(count).arg(reason);
+    }
+    if (!shared.isEmpty()) message.text += shared + "\n";
+    for (qsizetype i = 0; i < lines.size() && i < qsizetype(kListed); ++i)
+        message.text += "\n" + lines[i];
+    if (failures.size() > kListed) {
+        message.text +=
+            Tr("\n... and %1 more (every file is in the details).").arg(failures.size() - kListed);
+    }
+    message.details = lines.join('\n');
+    return message;
 }
 
 }  // namespace kestrin

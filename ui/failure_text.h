@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "fileops/transfer_run.h"
 
@@ -21,6 +22,16 @@ struct FailedFile {
 // Why the file failed, in the words of the failure message after a run
 // ("disk full"); empty for no failure.
 QString FailureText(const FailedFile& failed);
+
+// The message after a run with failed files: the count, the reasons that
+// several files share with how many, and the first files with their
+// reasons; the details hold every failed file with its reason.
+struct FailureMessage {
+    QString text;
+    QString details;
+};
+FailureMessage DescribeFailures(const std::vector<FailedFile>& failures, std::int64_t handled,
+                                bool copied);
 
 // An errno value in those words: the common ones worded by the program, the
 // others in the system's words.

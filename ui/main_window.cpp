@@ -24,8 +24,10 @@ const char* const kFormatPresets[] = {"%f.%e", "file%n.%e", "%n %f.%e", "%f (%d)
 const char* const kPlaceholderHelp[] = {"%F : File name", "%E : File extension", "%N : Num",
                                         "%D : Date", "%T : Time"};
 
-void ShowPlainMessage(QWidget* owner, const QString& title, const QString& text) {
+void ShowPlainMessage(QWidget* owner, const QString& title, const QString& text,
+                      const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    if (!details.isEmpty()) box.setDetailedText(details);
     box.exec();
 }
 

@@ -35,8 +35,9 @@ namespace kestrin {
 class ClickableLabel;
 class NameListView;
 
-// Shows a modal message: owner, title, text. Tests put their own in.
-using MessageShower = std::function<void(QWidget*, const QString&, const QString&)>;
+// Shows a modal message: owner, title, text, and details that can be
+// scrolled, selected and copied (none when empty). Tests put their own in.
+using MessageShower = std::function<void(QWidget*, const QString&, const QString&, const QString&)>;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -49,8 +49,6 @@ class WindowLists : public TransferLists {
     std::function<TransferMode()> mode_;
 };
 
-constexpr std::size_t kFailuresListed = 20;
-
 }  // namespace
 
 bool MainWindow::BuildPreview() {
@@ -96,7 +94,8 @@ bool MainWindow::BuildPreview() {
             break;
     }
     showMessage_(this, "Numbering...",
-                 QString("%1 %2.\nEnter a whole number from -32768 to 32767.").arg(setting, why));
+                 QString("%1 %2.\nEnter a whole number from -32768 to 32767.").arg(setting, why),
+                 {});
     box->setFocus();
     return false;
 }
@@ -177,14 +176,14 @@ void MainWindow::ShowCountInCaption() {
 
 void MainWindow::StartRename() {
     if (!IsFolderPath(Bytes(txtPathOut_->currentText()))) {
-        showMessage_(this, "Error...", "The path output is not a valid directory");
+        showMessage_(this, "Error...", "The path output is not a valid directory", {});
         txtPathOut_->setFocus();
         return;
     }
     // Tested before the rebuild, and again after it: names typed into the
     // format since the last preview may collide too.
     const auto duplicatesReported = [this] {
-        if (hasDuplicates_) showMessage_(this, "Warring...", "Files output have duplicates");
+        if (hasDuplicates_) showMessage_(this, "Warring...", "Files output have duplicates", {});
         return hasDuplicates_;
     };
     if (duplicatesReported() || !BuildPreview() || duplicatesReported()) return;
@@ -217,20 +216,9 @@ void MainWindow::RunTransferInProgressWindow() {
 void MainWindow::ReportFailures() {
     const std::vector<FailedFile>& failures = progress_->Failures();
     if (failures.empty()) return;
-    const bool copy = Mode() == TransferMode::Copy;
-    QString text = QString("%1 of %2 files could not be %3:\n")
-                       .arg(failures.size())
-                       .arg(progress_->Handled())
-                       .arg(copy ? "copied" : "moved");
-    for (std::size_t i = 0; i < failures.size() && i < kFailuresListed; ++i) {
-        text += QString("\n%1 -> %2: %3")
-                    .arg(NameListModel::DisplayText(failures[i].inputName),
-                         NameListModel::DisplayText(failures[i].newName), FailureText(failures[i]));
-    }
-    if (failures.size() > kFailuresListed) {
-        text += QString("\n... and %1 more.").arg(failures.size() - kFailuresListed);
-    }
-    showMessage_(this, "Not renamed...", text);
+    const FailureMessage message =
+        DescribeFailures(failures, progress_->Handled(), Mode() == TransferMode::Copy);
+    showMessage_(this, "Not renamed...", message.text, message.details);
 }
 
 void MainWindow::SetRunCommandsEnabled(bool enabled) {

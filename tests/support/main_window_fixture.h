@@ -16,7 +16,7 @@
 namespace kestrin::testing {
 
 struct Message {
-    QString title, text;
+    QString title, text, details;
 };
 
 // A main window opened in a folder of its own, with messages recorded.
@@ -31,9 +31,10 @@ struct Fixture {
             WriteFile(fs::path(dir.path().toStdString()) / name.toStdString(), "x");
         QDir::setCurrent(dir.path());
         window = std::make_unique<MainWindow>();
-        window->SetMessageShower([this](QWidget*, const QString& title, const QString& text) {
-            messages.push_back({title, text});
-        });
+        window->SetMessageShower(
+            [this](QWidget*, const QString& title, const QString& text, const QString& details) {
+                messages.push_back({title, text, details});
+            });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(Activate(window.get()));

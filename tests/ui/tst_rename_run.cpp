@@ -79,6 +79,7 @@ class RenameRunTest : public QObject {
     void moveRefusesAndReportsCopyReplaces();
     void emptyListOpensAndCloses();
     void keysReachTheProgressWindow();
+    void everyFailureIsInTheDetails();
     void usesSettingsChangedWithoutPreview();
     void takesTheFilesOfTheListedFolder_data();
     void takesTheFilesOfTheListedFolder();
@@ -317,6 +318,39 @@ void RenameRunTest::keysReachTheProgressWindow() {
     QVERIFY(!progress.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f.window.get()));
     QCOMPARE(QApplication::focusWidget(), rename);
+}
+
+// 200 files that fail, for two reasons: the message names the first 20 and
+// says each reason once with its count; its details hold all 200.
+void RenameRunTest::everyFailureIsInTheDetails() {
+    QStringList names;
+    for (int i = 0; i < 198; ++i) names << QString("photo %1.jpg").arg(i, 3, 10, QChar('0'));
+    Fixture f(names);
+    TemporaryFolder outDir;
+    const fs::path in = f.dir.path().toStdString(), out = outDir.path().toStdString();
+    for (const QString& name : names) WriteFile(out / name.toStdString(), "old");
+    for (const char* pipe : {"pipe 1", "pipe 2"}) QCOMPARE(::mkfifo((in / pipe).c_str(), 0600), 0);
+    f.window->RefreshInput();
+    f.Find<QComboBox>("txtPathOut")->setEditText(outDir.path());
+    f.Find<QAction>("mnuOptionMove")->trigger();
+    f.Click("Command2");
+
+    QCOMPARE(int(f.messages.size()), 1);
+    const Message& message = f.messages[0];
+    QCOMPARE(message.title, QString("Not renamed..."));
+    QVERIFY2(message.text.startsWith("200 of 200 files could not be moved:\n\n"
+                                     "198 files: a file of that name exists\n"
+                                     "2 files: not a plain file\n"),
+             qPrintable(message.text));
+    QCOMPARE(message.text.count(" -> "), 20);
+    QVERIFY2(message.text.endsWith("\n... and 180 more (every file is in the details)."),
+             qPrintable(message.text));
+    QStringList expected;
+    for (const QString& name : names)
+        expected << name + " -> " + name + ": a file of that name exists";
+    expected << "pipe 1 -> pipe 1: not a plain file"
+             << "pipe 2 -> pipe 2: not a plain file";
+    QCOMPARE(message.details.split('\n'), expected);
 }
 
 void RenameRunTest::usesSettingsChangedWithoutPreview() {
