@@ -96,6 +96,12 @@ class MainWindow : public QMainWindow {
     void ReportFailures();
     // The naming rules of the output folder's file system, as a run into it meets them.
     NamingRules OutputNamingRules();
+    // The traits of the file system of folder, probed once for each folder.
+    const platform::FolderTraits& TraitsOf(const platform::HeldFolder& folder);
+    // Looks the preview's names up in the output folder (one listing, in
+    // its file system's rules of case) and marks those a run in the
+    // current mode replaces or refuses there. Changes no name.
+    void MarkTargets();
     // Everything that changes what a run reads; About and the window itself stay usable.
     void SetRunCommandsEnabled(bool enabled);
     // Handles Enter in an editable combo box, and stops the box from
@@ -125,7 +131,7 @@ class MainWindow : public QMainWindow {
     bool comboKeyInHand_ = false;
     // The output folder whose file system was probed last, and what it refuses.
     std::optional<platform::FileIdentity> probedOutput_;
-    bool outputRestrictsNames_ = false;
+    platform::FolderTraits outputTraits_;
     DesignUnits units_{96, 96, 1};
     std::vector<std::pair<QWidget*, RectF>> fixedPlaces_;  // in twips
     TwipsPerPixel factors_;

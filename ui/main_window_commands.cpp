@@ -60,6 +60,7 @@ bool MainWindow::BuildPreview() {
                                               settings, clock_, locale_, OutputNamingRules());
     hasDuplicates_ = preview.HasDuplicates();
     outModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
+    MarkTargets();
     filesOut_->setUpdatesEnabled(true);
     if (preview.Complete()) return true;
 
@@ -105,15 +106,20 @@ NamingRules MainWindow::OutputNamingRules() {
     const platform::HeldFolder folder =
         platform::OpenFolder(WithTrailingSeparator(Bytes(txtPathOut_->currentText())), error);
     if (!folder.IsOpen()) return kPlatformRules;
+    return TraitsOf(folder).restrictedNames && kPlatformRules == NamingRules::Posix
+               ? NamingRules::MemoryCard
+               : kPlatformRules;
+}
+
+const platform::FolderTraits& MainWindow::TraitsOf(const platform::HeldFolder& folder) {
     // The probe writes a file of its own into the folder: once for each
     // folder, and again for another one under the same path (a card mounted there).
     const std::optional<platform::FileIdentity> identity = platform::IdentityOf(folder);
     if (!identity || identity != probedOutput_) {
         probedOutput_ = identity;
-        outputRestrictsNames_ = platform::ProbeFolder(folder).restrictedNames;
+        outputTraits_ = platform::ProbeFolder(folder);
     }
-    return outputRestrictsNames_ && kPlatformRules == NamingRules::Posix ? NamingRules::MemoryCard
-                                                                         : kPlatformRules;
+    return outputTraits_;
 }
 
 void MainWindow::RememberPath(QComboBox* folderBox, const QString& text) {
@@ -286,6 +292,8 @@ void MainWindow::ToggleMode(QAction* clicked) {
     // the opposite, so a click on the checked item switches the mode too.
     QAction* other = clicked == mnuOptionCopy_ ? mnuOptionMove_ : mnuOptionCopy_;
     other->setChecked(!clicked->isChecked());
+    // Copy and Move meet the files of the output folder differently.
+    MarkTargets();
 }
 
 bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,

@@ -1,6 +1,11 @@
 #include "ui/name_list_model.h"
 
 #include <QBrush>
+#include <QFont>
+#include <QStringList>
+#include <cerrno>
+
+#include "ui/failure_text.h"
 
 namespace kestrin {
 
@@ -12,23 +17,55 @@ QString NameListModel::DisplayText(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+QColor NameListModel::ReplacedColor() { return QColor(0xB3, 0x59, 0x00); }
+
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = static_cast<std::size_t>(index.row());
     const NewNameCheck* check = row < checks_.size() ? &checks_[row] : nullptr;
-    const bool problem = check && (check->collides || !check->Usable());
+    const TargetMark target = row < targets_.size() ? targets_[row] : TargetMark::None;
+    const bool problem = (check && (check->collides || !check->Usable())) ||
+                         target == TargetMark::Exists || target == TargetMark::IsInput;
+    const bool replaces = !problem && target == TargetMark::Replaces;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return DisplayText(names_[row]);
         case Qt::ForegroundRole:
-            return problem ? QVariant(QBrush(Qt::red)) : QVariant();
-        // A screen reader reads the mark as the row's description.
+            return problem    ? QVariant(QBrush(Qt::red))
+                   : replaces ? QVariant(QBrush(ReplacedColor()))
+                              : QVariant();
+        case Qt::FontRole: {
+            // Told apart from the red marks by more than its colour.
+            if (!replaces) return {};
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
+        }
+        // A screen reader reads the marks as the row's description.
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
-            if (!problem) return {};
-            if (check->collides) return tr("Another file gets the same new name");
-            return tr("The new name %1").arg(DisplayText(check->UnusableReason()));
+        case Qt::AccessibleDescriptionRole: {
+            QStringList reasons;
+            if (check && check->collides) reasons << tr("Another file gets the same new name");
+            if (check && !check->Usable())
+                reasons << tr("The new name %1").arg(DisplayText(check->UnusableReason()));
+            switch (target) {
+                case TargetMark::None:
+                    break;
+                case TargetMark::Replaces:
+                    reasons << tr("Replaces a file in the output folder");
+                    break;
+                case TargetMark::Exists:
+                    reasons << tr("Will not be moved: %1").arg(ErrnoText(EEXIST));
+                    break;
+                case TargetMark::IsInput:
+                    reasons << tr("Will not be copied: %1")
+                                   .arg(FailureText({{}, {}, FileFailure::WouldReplaceInput}));
+                    break;
+            }
+            if (reasons.isEmpty()) return {};
+            return reasons.join('\n');
+        }
         default:
             return {};
     }
@@ -38,7 +75,17 @@ void NameListModel::SetNames(NameList names, std::vector<NewNameCheck> checks) {
     beginResetModel();
     names_ = std::move(names);
     checks_ = std::move(checks);
+    targets_.clear();
     endResetModel();
+}
+
+void NameListModel::SetTargetMarks(std::vector<TargetMark> marks) {
+    if (marks == targets_) return;
+    targets_ = std::move(marks);
+    if (names_.empty()) return;
+    emit dataChanged(
+        index(0), index(rowCount() - 1),
+        {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 void NameListModel::RemoveSortedRows(const std::vector<int>& ascendingRows) {

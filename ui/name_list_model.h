@@ -1,10 +1,13 @@
 #pragma once
 // A list of file names for a list view. Names keep their exact bytes; the
 // text shown replaces bytes that are not UTF-8. Entries of the preview can
-// carry a problem (a collision, an unusable name), shown in red with the
-// reason as tooltip.
+// carry a problem (a collision, an unusable name, a name the run refuses in
+// the output folder), shown in red with the reason as tooltip, or a mark of
+// their own: a file of the output folder that a copy replaces.
 
 #include <QAbstractListModel>
+#include <QColor>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,15 @@
 #include "engine/new_name_check.h"
 
 namespace kestrin {
+
+// What a run meets under a new name in the output folder, as looked up when
+// the preview was built.
+enum class TargetMark : std::uint8_t {
+    None,
+    Replaces,  // Copy replaces the file of that name
+    Exists,    // Move refuses: a file of that name exists
+    IsInput,   // Copy refuses: the file of that name is one of the input files
+};
 
 class NameListModel : public QAbstractListModel {
     Q_OBJECT
@@ -23,18 +35,27 @@ class NameListModel : public QAbstractListModel {
 
     // Replaces the whole list in one step.
     void SetNames(NameList names, std::vector<NewNameCheck> checks = {});
+    // The marks of the output folder, one a row; SetNames clears them.
+    void SetTargetMarks(std::vector<TargetMark> marks);
     // Removes the rows given in ascending order, in one step.
     void RemoveSortedRows(const std::vector<int>& ascendingRows);
 
     const NameList& Names() const { return names_; }
+    // The check of the entry at row; none (a usable name) where there is none.
+    NewNameCheck CheckAt(std::size_t row) const {
+        return row < checks_.size() ? checks_[row] : NewNameCheck{};
+    }
     // The entry at row, or the empty text past the end.
     std::string NameAt(std::int64_t row) const;
 
     static QString DisplayText(std::string_view name);
+    // The colour of a new name that replaces a file in the output folder.
+    static QColor ReplacedColor();
 
   private:
     NameList names_;
     std::vector<NewNameCheck> checks_;
+    std::vector<TargetMark> targets_;
 };
 
 }  // namespace kestrin

@@ -80,6 +80,8 @@ class RenameRunTest : public QObject {
     void emptyListOpensAndCloses();
     void keysReachTheProgressWindow();
     void everyFailureIsInTheDetails();
+    void previewShowsWhatTheRunWillDo_data();
+    void previewShowsWhatTheRunWillDo();
     void usesSettingsChangedWithoutPreview();
     void takesTheFilesOfTheListedFolder_data();
     void takesTheFilesOfTheListedFolder();
@@ -351,6 +353,151 @@ void RenameRunTest::everyFailureIsInTheDetails() {
     expected << "pipe 1 -> pipe 1: not a plain file"
              << "pipe 2 -> pipe 2: not a plain file";
     QCOMPARE(message.details.split('\n'), expected);
+}
+
+void RenameRunTest::previewShowsWhatTheRunWillDo_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("where");        // the output folder: "other", "in" or "shm"
+    QTest::addColumn<QStringList>("present");  // files there before the preview ("old")
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("start");
+    // A mark a row: "." none, "R" replaced, "E" refused as existing, "I" refused as an input.
+    QTest::addColumn<QString>("marks");
+    const QStringList abc = {"a", "b", "c"};
+    QTest::newRow("copy onto a file of the output folder")
+        << abc << "other" << QStringList{"b"} << false << "%f"
+        << "1"
+        << ".R.";
+    QTest::newRow("move onto a file of the output folder")
+        << abc << "other" << QStringList{"b"} << true << "%f"
+        << "1"
+        << ".E.";
+    QTest::newRow("copy in place onto the inputs") << abc << "in" << QStringList{} << false << "%f"
+                                                   << "1"
+                                                   << "III";
+    QTest::newRow("copy in place over a file not listed")
+        << abc << "in" << QStringList{"b.new"} << false << "%f.new"
+        << "1"
+        << ".R.";
+    QTest::newRow("move in place onto names freed in turn")
+        << QStringList{"1", "2", "3"} << "in" << QStringList{} << true << "%n"
+        << "0"
+        << "...";
+    QTest::newRow("move in place onto names of files still to come")
+        << QStringList{"1", "2", "3"} << "in" << QStringList{} << true << "%n"
+        << "2"
+        << "EE.";
+    QTest::newRow("move across file systems onto another file")
+        << abc << "shm" << QStringList{"b"} << true << "%f"
+        << "1"
+        << ".E.";
+    // Names compared as the card compares them.
+    QTest::newRow("copy onto another spelling on a FAT card")
+        << abc << "card" << QStringList{"b"} << false << "%F"
+        << "1"
+        << ".R.";
+    QTest::newRow("move onto another spelling on a FAT card")
+        << abc << "card" << QStringList{"b"} << true << "%F"
+        << "1"
+        << ".E.";
+    // The copy an interrupted move left: the run finishes that move.
+    QTest::newRow("move across file systems onto its twin")
+        << abc << "shm" << QStringList{"twin b"} << true << "%f"
+        << "1"
+        << "...";
+}
+
+// The preview marks what the run will do with a name of the output folder,
+// and the run then does exactly that: a replaced file holds the copy, a
+// refused file fails and stays, the others are done.
+void RenameRunTest::previewShowsWhatTheRunWillDo() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, where);
+    QFETCH(QStringList, present);
+    QFETCH(bool, move);
+    QFETCH(QString, format);
+    QFETCH(QString, start);
+    QFETCH(QString, marks);
+    Fixture f(inputs);
+    const fs::path in = f.dir.path().toStdString();
+    TemporaryFolder other;
+    std::unique_ptr<TemporaryFolder> memory;
+    fs::path out = where == "in" ? in : fs::path(other.path().toStdString());
+    if (where == "shm") {
+        if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a move across file systems");
+        memory = std::make_unique<TemporaryFolder>("/dev/shm");
+        out = memory->path().toStdString();
+        if (DeviceOf(in) == DeviceOf(out))
+            QSKIP("the temporary folder and /dev/shm are one file system");
+    }
+    std::unique_ptr<CardMount> card;
+    if (where == "card") {
+        out = fs::path(other.path().toStdString()) / "card";
+        card = std::make_unique<CardMount>(CardFormat::Fat,
+                                           (out.parent_path() / "card.img").string(), out.string());
+        if (!card->Mounted()) {
+            const std::string message = "card not mounted: " + card->Problem();
+            if (card->Unavailable()) QSKIP(message.c_str());
+            QFAIL(message.c_str());
+        }
+    }
+    for (QString name : present) {
+        const bool twin = name.startsWith("twin ");
+        if (twin) name.remove(0, 5);
+        const fs::path target = out / name.toStdString();
+        WriteFile(target, twin ? "x" : "old");
+        if (twin) fs::last_write_time(target, fs::last_write_time(in / name.toStdString()));
+    }
+    f.Find<QComboBox>("txtPathOut")->setEditText(QString::fromStdString(out.string()));
+    if (move) f.Find<QAction>("mnuOptionMove")->trigger();
+    f.TypeInto("txtStart", start);
+    f.TypeInto("txtFormat", format);
+    f.Press(Qt::Key_Return);
+
+    const NameListModel& preview = f.window->PreviewList();
+    const QStringList newNames = f.Names(preview);
+    QString shown;
+    for (int row = 0; row < preview.rowCount(); ++row) {
+        const QModelIndex index = preview.index(row);
+        const QString reason = index.data(Qt::ToolTipRole).toString();
+        QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), reason);
+        const QColor colour = index.data(Qt::ForegroundRole).value<QBrush>().color();
+        if (reason.isEmpty()) {
+            shown += '.';
+        } else if (reason == "Replaces a file in the output folder") {
+            shown += 'R';
+            QCOMPARE(colour, NameListModel::ReplacedColor());
+            QVERIFY(index.data(Qt::FontRole).value<QFont>().italic());
+        } else if (reason == "Will not be moved: a file of that name exists") {
+            shown += 'E';
+            QCOMPARE(colour, QColor(Qt::red));
+        } else if (reason == "Will not be copied: would replace one of the input files") {
+            shown += 'I';
+            QCOMPARE(colour, QColor(Qt::red));
+        } else {
+            QFAIL(qPrintable("an unknown mark: " + reason));
+        }
+    }
+    QCOMPARE(shown, marks);
+
+    f.Click("Command2");
+    QSet<QString> failed;
+    for (const FailedFile& file : f.window->Progress().Failures())
+        failed.insert(QString::fromStdString(file.inputName));
+    for (int row = 0; row < inputs.size(); ++row) {
+        const std::string input = inputs[row].toStdString();
+        const std::string target = newNames[row].toStdString();
+        const bool refused = marks[row] == 'E' || marks[row] == 'I';
+        QVERIFY2(failed.contains(inputs[row]) == refused, qPrintable(inputs[row]));
+        if (marks[row] == 'R') QCOMPARE(ReadFile(out / target), std::string("x"));
+        if (refused) QVERIFY2(fs::exists(in / input), input.c_str());
+        if (refused) continue;
+        QCOMPARE(ReadFile(out / target), std::string("x"));
+        // A moved file's name is gone, unless a file moved in place took it.
+        if (move && !(where == "in" && newNames.contains(inputs[row])))
+            QVERIFY2(!fs::exists(in / input), input.c_str());
+    }
 }
 
 void RenameRunTest::usesSettingsChangedWithoutPreview() {

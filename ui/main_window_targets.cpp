@@ -1,0 +1,121 @@
+// What a run will meet under the preview's new names in the output folder.
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <deque>
+#include <string_view>
+#include <unordered_set>
+
+#include "engine/file_name_parts.h"
+#include "fileops/platform_files.h"
+#include "ui/main_window.h"
+
+namespace kestrin {
+namespace {
+
+// Names folded where the file system folds case, kept where the views into
+// them stay valid.
+class NameKeys {
+  public:
+    explicit NameKeys(bool foldsCase) : foldsCase_(foldsCase) {}
+    std::string_view operator()(std::string_view name) {
+        if (!foldsCase_) return name;
+        return folded_.emplace_back(platform::FoldedName(std::string(name)));
+    }
+
+  private:
+    bool foldsCase_;
+    std::deque<std::string> folded_;
+};
+
+// Whether the file at target could be the twin of source that a Move across
+// file systems, cut short before its source went, left behind: a Move
+// finishes that one instead of refusing it. Only its bytes could tell, and
+// they are not read for a preview: the same size and modification time, or
+// two links, may be one.
+bool MaybeTwin(const std::string& source, const std::string& target) {
+    const QFileInfo from(QString::fromUtf8(source.data(), qsizetype(source.size())));
+    const QFileInfo to(QString::fromUtf8(target.data(), qsizetype(target.size())));
+    if (from.isSymLink() || to.isSymLink()) return from.isSymLink() && to.isSymLink();
+    return from.size() == to.size() && from.lastModified() == to.lastModified();
+}
+
+}  // namespace
+
+void MainWindow::MarkTargets() {
+    const NameList& newNames = outModel_.Names();
+    const NameList& inputs = inModel_.Names();
+    std::vector<TargetMark> marks;
+    const std::string output =
+        WithTrailingSeparator(txtPathOut_->currentText().toUtf8().toStdString());
+    int error = 0;
+    const platform::HeldFolder outFolder = platform::OpenFolder(output, error);
+    if (newNames.empty() || !outFolder.IsOpen()) {
+        outModel_.SetTargetMarks(std::move(marks));
+        return;
+    }
+    const platform::FolderTraits& traits = TraitsOf(outFolder);
+    const std::string input = WithTrailingSeparator(listedFolder_);
+    const platform::HeldFolder inFolder = platform::OpenFolder(input, error);
+    std::optional<platform::FileIdentity> inIdentity;
+    if (inFolder.IsOpen()) inIdentity = platform::IdentityOf(inFolder);
+    const std::optional<platform::FileIdentity> outIdentity = platform::IdentityOf(outFolder);
+    const bool known = inIdentity.has_value() && outIdentity.has_value();
+    const platform::FileIdentity in = inIdentity.value_or(platform::FileIdentity{});
+    const platform::FileIdentity out = outIdentity.value_or(platform::FileIdentity{});
+    const bool sameFolder = known && in == out;
+    const bool acrossFileSystems = known && in.device != out.device;
+
+    // One listing of the output folder, its names as its file system compares them.
+    NameKeys key(traits.foldsCase);
+    std::vector<NameList> listed;
+    platform::ListFileNames(output, 32768,
+                            [&](NameList&& batch) { listed.push_back(std::move(batch)); });
+    std::unordered_set<std::string_view> present;
+    std::size_t count = 0;
+    for (const NameList& batch : listed) count += batch.size();
+    present.reserve(count + newNames.size());
+    for (const NameList& batch : listed) {
+        for (const std::string_view name : batch) present.insert(key(name));
+    }
+    // The input files, where they are in the output folder too.
+    std::unordered_set<std::string_view> inputKeys;
+    if (sameFolder) {
+        inputKeys.reserve(inputs.size());
+        for (const std::string_view name : inputs) inputKeys.insert(key(name));
+    }
+
+    const bool copy = Mode() == TransferMode::Copy;
+    marks.assign(newNames.size(), TargetMark::None);
+    const std::size_t rows = std::min(newNames.size(), inputs.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (!outModel_.CheckAt(i).Usable()) continue;
+        const std::string_view newName = newNames[i];
+        const std::string_view target = key(newName);
+        if (copy) {
+            if (!present.contains(target)) continue;
+            marks[i] = inputKeys.contains(target) ? TargetMark::IsInput : TargetMark::Replaces;
+            continue;
+        }
+        // A Move goes in list order: a file moved out of the same folder
+        // frees its name for the files after it.
+        const std::string_view inputName = inputs[i];
+        const std::string_view source = key(inputName);
+        bool refused = present.contains(target);
+        // Renamed in place to another spelling of its own name.
+        if (refused && sameFolder && traits.foldsCase && newName != inputName && target == source)
+            refused = false;
+        if (refused && acrossFileSystems &&
+            MaybeTwin(input + std::string(inputName), output + std::string(newName)))
+            refused = false;
+        if (refused) {
+            marks[i] = TargetMark::Exists;
+            continue;
+        }
+        if (sameFolder) present.erase(source);
+        present.insert(target);
+    }
+    outModel_.SetTargetMarks(std::move(marks));
+}
+
+}  // namespace kestrin
