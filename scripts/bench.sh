@@ -73,12 +73,16 @@ if wanted listing; then
 echo "== 100,000 empty files: listing and preview (best of 3)"
 mkdir "$work/many"
 (cd "$work/many" && seq -f 'Photo_%06g.JPG' 1 50000 | xargs -d '\n' touch && seq -f 'img %06g.jpeg' 1 50000 | xargs -d '\n' touch)
+# An output folder holding every new name the default format gives them.
+mkdir "$work/many-out"
+(cd "$work/many-out" && seq -f 'photo_%06g.jpg' 1 50000 | xargs -d '\n' touch && seq -f 'img %06g.jpeg' 1 50000 | xargs -d '\n' touch)
 find_runs=()
 for i in 1 2 3; do find_runs+=("$(time_ms "find '$work/many' -maxdepth 1 -type f | sort -f")"); done
 find_ms=$(min_of "${find_runs[@]}")
 while IFS=$'\t' read -r label value; do
     case "$label" in
-        listing*) row "$label" "$value" ms "find | sort -f" "$find_ms" 1.5 ;;
+        listing*) row "$label" "$value" ms "find | sort -f" "$find_ms" 1.5
+            [[ $label == "listing and"* ]] || listing_ms=$value ;;
         preview*) row "$label" "$value" ms "find | sort -f" "$find_ms" 1.0 ;;
         peak*) printf '%-30s %8.1f MiB (limit 100)\n' "$label" "$value" ;;
     esac
@@ -86,11 +90,17 @@ done < <("$bin/bench_listing_preview" "$work/many" 3)
 while IFS=$'\t' read -r label value; do
     case "$label" in
         RefreshInput*) row "main window: $label" "$value" ms "find | sort -f" "$find_ms" 3.0 ;;
+        "preview"*empty*) empty_preview_ms=$value
+            printf '%-30s %8.1f ms\n' "main window: preview" "$value" ;;
+        # Looking the names up costs one listing of the output folder.
+        "preview"*names) printf '%-30s %8.1f ms\n' "  output folder of 100,000" "$value"
+            row "  its looking up" "$(awk -v a="$value" -v b="$empty_preview_ms" 'BEGIN { print a - b }')" \
+                ms "listing" "$listing_ms" 1.5 ;;
         Delete*) printf '%-30s %8.1f ms (well under a second)\n' "main window: $label" "$value" ;;
         peak*) printf '%-30s %8.1f MiB (limit 200)\n' "main window: $label" "$value" ;;
     esac
-done < <("$bin/bench_main_window" "$work/many" 2>/dev/null)
-rm -rf "$work/many"
+done < <("$bin/bench_main_window" "$work/many" "$work/many-out" 2>/dev/null)
+rm -rf "$work/many" "$work/many-out"
 fi
 
 if wanted million; then

@@ -100,8 +100,11 @@ class MainWindow : public QMainWindow {
     const platform::FolderTraits& TraitsOf(const platform::HeldFolder& folder);
     // Looks the preview's names up in the output folder (one listing, in
     // its file system's rules of case) and marks those a run in the
-    // current mode replaces or refuses there. Changes no name.
-    void MarkTargets();
+    // current mode replaces or refuses there. Changes no name. The listing
+    // may have been started ahead, while the names were made.
+    void MarkTargets(std::future<std::vector<NameList>> listing = {});
+    // The names of the output folder, read on a thread of its own.
+    std::future<std::vector<NameList>> ListOutputAside() const;
     // Everything that changes what a run reads; About and the window itself stay usable.
     void SetRunCommandsEnabled(bool enabled);
     // Handles Enter in an editable combo box, and stops the box from

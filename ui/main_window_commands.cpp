@@ -55,12 +55,14 @@ bool MainWindow::BuildPreview() {
     const NumSetting settings{Bytes(txtStart_->text()), Bytes(cboStep_->currentText()),
                               Bytes(cboNumLen_->currentText())};
     filesOut_->setUpdatesEnabled(false);
-    // The names are made and checked for the output folder's file system.
+    // The output folder is read while the names are made and checked for
+    // its file system.
+    std::future<std::vector<NameList>> outputListing = ListOutputAside();
     PreviewResult preview = BuildPreviewNames(inModel_.Names(), Bytes(txtFormat_->currentText()),
                                               settings, clock_, locale_, OutputNamingRules());
     hasDuplicates_ = preview.HasDuplicates();
     outModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
-    MarkTargets();
+    MarkTargets(std::move(outputListing));
     filesOut_->setUpdatesEnabled(true);
     if (preview.Complete()) return true;
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <deque>
+#include <future>
 #include <string_view>
 #include <unordered_set>
 
@@ -12,6 +13,8 @@
 
 namespace kestrin {
 namespace {
+
+std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Names folded where the file system folds case, kept where the views into
 // them stay valid.
@@ -42,12 +45,23 @@ bool MaybeTwin(const std::string& source, const std::string& target) {
 
 }  // namespace
 
-void MainWindow::MarkTargets() {
+std::future<std::vector<NameList>> MainWindow::ListOutputAside() const {
+    // Only the file layer runs there; it touches nothing of the window.
+    return std::async(std::launch::async | std::launch::deferred,
+                      [folder = WithTrailingSeparator(Bytes(txtPathOut_->currentText()))] {
+                          std::vector<NameList> listed;
+                          platform::ListFileNames(folder, 32768, [&](NameList&& batch) {
+                              listed.push_back(std::move(batch));
+                          });
+                          return listed;
+                      });
+}
+
+void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
     const NameList& newNames = outModel_.Names();
     const NameList& inputs = inModel_.Names();
     std::vector<TargetMark> marks;
-    const std::string output =
-        WithTrailingSeparator(txtPathOut_->currentText().toUtf8().toStdString());
+    const std::string output = WithTrailingSeparator(Bytes(txtPathOut_->currentText()));
     int error = 0;
     const platform::HeldFolder outFolder = platform::OpenFolder(output, error);
     if (newNames.empty() || !outFolder.IsOpen()) {
@@ -68,9 +82,8 @@ void MainWindow::MarkTargets() {
 
     // One listing of the output folder, its names as its file system compares them.
     NameKeys key(traits.foldsCase);
-    std::vector<NameList> listed;
-    platform::ListFileNames(output, 32768,
-                            [&](NameList&& batch) { listed.push_back(std::move(batch)); });
+    if (!listing.valid()) listing = ListOutputAside();
+    const std::vector<NameList> listed = listing.get();
     std::unordered_set<std::string_view> present;
     std::size_t count = 0;
     for (const NameList& batch : listed) count += batch.size();
