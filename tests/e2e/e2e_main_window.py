@@ -358,6 +358,38 @@ class OptionMenuAndRuns(ProgramCase):
             self.assertEqual(folder_contents(app.input), {"b.txt": b"new b"})
 
 
+class TargetsInThePreview(ProgramCase):
+    FILES = {"a.txt": b"new a", "b.txt": b"new b", "c.txt": b"new c"}
+
+    def test_the_preview_tells_what_the_run_does_with_the_output_folder(self):
+        cases = [
+            # mode, what a screen reader hears of each new name, the folders after the run
+            ("Copy", ["", "Replaces a file in the output folder", ""],
+             dict(self.FILES), self.FILES),
+            ("Move", ["", "Will not be moved: a file of that name exists", ""],
+             {"a.txt": b"new a", "b.txt": b"old b", "c.txt": b"new c"}, {"b.txt": b"new b"}),
+        ]
+        for mode, marks, output, input in cases:
+            with self.subTest(mode=mode):
+                with self.program(self.FILES, output_files={"b.txt": b"old b"}) as app:
+                    if mode == "Move":
+                        app.choose_from_menu("Option", "alt+o", "m")
+                    self.choose_output(app)
+                    app.fill("txtFormat", "%f.%e", enter=True)
+                    self.assertSoon(lambda: [row.description for row in
+                                             desktop.children(app.control("filesOut"))],
+                                    marks, "the marks of the preview")
+                    app.press("Command2")
+                    self.assertSoon(lambda: (folder_contents(app.output),
+                                             folder_contents(app.input)),
+                                    (output, input), "the folders after the run", timeout=60)
+                    wait_for(lambda: app.progress_window() is None, "the run to end")
+                    if mode == "Move":
+                        title, text = app.message(timeout=30)
+                        self.assertIn("b.txt -> b.txt: a file of that name exists", text)
+                        app.dismiss(title)
+
+
 class DeleteFromTheList(ProgramCase):
     needs_pointer = True
     FILES = {f"f{i}.txt": bytes([48 + i]) for i in range(1, 6)}  # f1.txt .. f5.txt
@@ -468,6 +500,39 @@ class CancelARun(ProgramCase):
                 self.assertTrue(app.no_message())
                 wait_for(lambda: "enabled" in desktop.states(app.control("Command2")),
                          "Renname to be enabled again")
+
+
+class KeysOnTheProgressWindow(ProgramCase):
+    COUNT = 20000
+
+    def test_space_on_the_progress_window_cancels_and_the_focus_comes_back(self):
+        names = [f"part{i:05d}.txt" for i in range(self.COUNT)]
+
+        def make_inputs(folder):
+            for name in names:
+                (folder / name).write_bytes(name.encode() * 100)
+
+        with self.program({}, make_inputs=make_inputs) as app:
+            self.assertEqual(app.control("filesIn").childCount, self.COUNT)
+            self.choose_output(app)
+            app.press("Command2")
+            window = wait_for(app.progress_window, "the progress window")
+            cancel = next(c for c in desktop.descendants(window)
+                          if c.getRoleName() == "push button" and c.name == "Cancel")
+            # The keyboard is on Cancel without a click or Alt+Tab.
+            wait_for(lambda: "focused" in desktop.states(cancel), "the focus on Cancel")
+            before = len(os.listdir(app.output))
+            app.key("space")
+            wait_for(lambda: app.progress_window() is None, "the progress window to close",
+                     timeout=60)
+            done = sorted(os.listdir(app.output))
+            self.assertLess(before, self.COUNT // 2, "the run went too fast to be cancelled")
+            self.assertLess(len(done), self.COUNT,
+                            f"Space, pressed after {before} files, did not stop the run")
+            self.assertEqual(done, names[:len(done)])
+            self.assertTrue(app.no_message())
+            # Back on "Renname", where it was: Space runs again from there.
+            wait_for(lambda: app.focused_control() == "Command2", "the focus back on Renname")
 
 
 class RowsSideBySide(ProgramCase):
