@@ -120,13 +120,14 @@ bool ProgressWindow::Open(const std::string& inputFolder, const std::string& out
 void ProgressWindow::ShowWithTheKeyboard() {
     show();
     raise();
-    // The window takes the keyboard, on Cancel, so that Space stops the run,
-    // as a window that was asked for does (under Wayland through the
-    // compositor's activation protocol); and the run starts once it shows:
-    // a compositor maps a window only after the program has answered its
-    // first configure, which a run that keeps the program busy would delay
-    // (half a second at most).
+    // The window takes the keyboard, on Cancel, so that Space stops the run
+    // (the button shows it has the focus, as after a Tab), as a window that
+    // was asked for does (under Wayland through the compositor's activation
+    // protocol); and the run starts once it shows: a compositor maps a
+    // window only after the program has answered its first configure, which
+    // a run that keeps the program busy would delay (half a second at most).
     activateWindow();
+    setAttribute(Qt::WA_KeyboardFocusChange);
     cmdCancel_->setFocus(Qt::ActiveWindowFocusReason);
     QElapsedTimer waited;
     waited.start();
