@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStringList>
 #include <cerrno>
 
@@ -17,7 +19,22 @@ QString NameListModel::DisplayText(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QColor NameListModel::ReplacedColor() { return QColor(0xB3, 0x59, 0x00); }
+namespace {
+
+bool IsDark(const QColor& background) { return background.lightnessF() < 0.5; }
+
+// The colour behind the lists' rows.
+QColor ListBackground() { return QGuiApplication::palette().color(QPalette::Base); }
+
+}  // namespace
+
+QColor NameListModel::ProblemColor(const QColor& background) {
+    return IsDark(background) ? QColor(0xFF, 0x9E, 0x9E) : QColor(0xC0, 0x00, 0x00);
+}
+
+QColor NameListModel::ReplacedColor(const QColor& background) {
+    return IsDark(background) ? QColor(0xFF, 0xB3, 0x47) : QColor(0xA3, 0x52, 0x00);
+}
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -32,8 +49,8 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return DisplayText(names_[row]);
         case Qt::ForegroundRole:
-            return problem    ? QVariant(QBrush(Qt::red))
-                   : replaces ? QVariant(QBrush(ReplacedColor()))
+            return problem    ? QVariant(QBrush(ProblemColor(ListBackground())))
+                   : replaces ? QVariant(QBrush(ReplacedColor(ListBackground())))
                               : QVariant();
         case Qt::FontRole: {
             // Told apart from the red marks by more than its colour.

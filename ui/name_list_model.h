@@ -49,8 +49,12 @@ class NameListModel : public QAbstractListModel {
     std::string NameAt(std::int64_t row) const;
 
     static QString DisplayText(std::string_view name);
-    // The colour of a new name that replaces a file in the output folder.
-    static QColor ReplacedColor();
+    // The colours of a new name that cannot be used or will not be written,
+    // and of one that replaces a file in the output folder: darker shades on
+    // a light background, lighter ones on a dark one, so that each stands
+    // out from the list as body text does.
+    static QColor ProblemColor(const QColor& background);
+    static QColor ReplacedColor(const QColor& background);
 
   private:
     NameList names_;

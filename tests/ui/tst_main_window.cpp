@@ -386,7 +386,8 @@ void MainWindowTest::renameChecks() {
         QVERIFY(f.window->HasDuplicates());
         // The preview marks the colliding names.
         const QModelIndex first = f.window->PreviewList().index(0, 0);
-        QCOMPARE(first.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QCOMPARE(first.data(Qt::ForegroundRole).value<QBrush>().color(),
+                 NameListModel::ProblemColor(QGuiApplication::palette().color(QPalette::Base)));
         QVERIFY(!first.data(Qt::ToolTipRole).toString().isEmpty());
     }
 }

@@ -467,14 +467,17 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
             shown += '.';
         } else if (reason == "Replaces a file in the output folder") {
             shown += 'R';
-            QCOMPARE(colour, NameListModel::ReplacedColor());
+            QCOMPARE(colour, NameListModel::ReplacedColor(
+                                 QGuiApplication::palette().color(QPalette::Base)));
             QVERIFY(index.data(Qt::FontRole).value<QFont>().italic());
         } else if (reason == "Will not be moved: a file of that name exists") {
             shown += 'E';
-            QCOMPARE(colour, QColor(Qt::red));
+            QCOMPARE(colour,
+                     NameListModel::ProblemColor(QGuiApplication::palette().color(QPalette::Base)));
         } else if (reason == "Will not be copied: would replace one of the input files") {
             shown += 'I';
-            QCOMPARE(colour, QColor(Qt::red));
+            QCOMPARE(colour,
+                     NameListModel::ProblemColor(QGuiApplication::palette().color(QPalette::Base)));
         } else {
             QFAIL(qPrintable("an unknown mark: " + reason));
         }

@@ -2,6 +2,7 @@
 // at least 4.5:1 (WCAG AA), in a light and in a dark palette, set before
 // the windows are made and while they are open.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "tests/support/main_window_fixture.h"
 #include "ui/about_window.h"
+#include "ui/name_list_model.h"
 
 using namespace kestrin;
 using namespace kestrin::testing;
@@ -87,6 +89,24 @@ QStringList Unreadable(QWidget* window) {
             check(label, label->text(), label->palette().color(label->foregroundRole()));
         } else if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
             check(frame, frame->title(), frame->palette().color(QPalette::WindowText));
+        } else if (const auto* list = qobject_cast<const QAbstractItemView*>(w)) {
+            // The rows, marked or not, against the list's background.
+            const QAbstractItemModel* model = list->model();
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                const QVariant brush = index.data(Qt::ForegroundRole);
+                const QColor ink = brush.isValid() ? brush.value<QBrush>().color()
+                                                   : list->palette().color(QPalette::Text);
+                const QColor base = list->palette().color(QPalette::Base);
+                const double ratio = Contrast(ink, base);
+                if (ratio < 4.5) {
+                    found << QString("%1 row %2: %3 on %4, %5:1")
+                                 .arg(list->objectName())
+                                 .arg(row)
+                                 .arg(ink.name(), base.name())
+                                 .arg(ratio, 0, 'f', 2);
+                }
+            }
         }
     }
     return found;
@@ -137,6 +157,10 @@ void TextContrastTest::everyTextStandsOut() {
     about.hide();  // it is the main window's child
     QCOMPARE(Unreadable(f.window.get()), QStringList());
     QCOMPARE(Unreadable(&progress), QStringList());
+    // Both marks of the preview, whichever the lists show now.
+    const QColor base = palette.color(QPalette::Base);
+    QVERIFY(Contrast(NameListModel::ProblemColor(base), base) >= 4.5);
+    QVERIFY(Contrast(NameListModel::ReplacedColor(base), base) >= 4.5);
 }
 
 QTEST_MAIN(TextContrastTest)
