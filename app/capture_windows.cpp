@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
     window.findChild<QComboBox*>("txtPathOut")->setEditText(target.path());
     window.findChild<QComboBox*>("txtFormat")->setEditText("photo %n.%e");
     kestrin::ProgressWindow& progress = window.Progress();
-    progress.SetRepaintInterval(0);
-    QObject::connect(&progress, &kestrin::ProgressWindow::fileShown,
+    window.Renaming().SetRepaintInterval(0);
+    QObject::connect(&window.Renaming(), &kestrin::RenameRun::fileShown,
                      [&](qint64 done, qint64 total) {
                          if (done == total / 2)
                              ok = Save(progress, out + "/progress-window.png") && ok;

@@ -22,6 +22,7 @@
 #include "fileops/folder_listing.h"
 #include "tests/support/recording_run.h"
 #include "ui/progress_window.h"
+#include "ui/rename_run.h"
 
 using namespace kestrin;
 
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
     const testing::PlainLists lists = testing::PlainLists::KeepingNames(
         ListFolderFiles(argv[1]).Strings(), argc == 4 ? TransferMode::Move : TransferMode::Copy);
 
-    ProgressWindow window;
+    RenameRun run;
+    ProgressWindow window(run);
     // The moves and resizes of the bar.
     bench::EventCounter bar(QEvent::Resize);
     window.findChild<QLabel*>("lblStatus")->installEventFilter(&bar);
@@ -45,7 +47,7 @@ int main(int argc, char* argv[]) {
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (!window.Running()) return;
+        if (!run.Running()) return;
         const qint64 now = clock.nsecsElapsed();
         if (now - last > longest) {
             longest = now - last;
@@ -56,7 +58,7 @@ int main(int argc, char* argv[]) {
     });
     tick.start(5);
     clock.start();
-    window.Open(argv[1], argv[2], lists);
+    run.TransferAll(argv[1], argv[2], lists);
     const qint64 end = clock.nsecsElapsed();
     if (end - last > longest) {
         longest = end - last;
@@ -69,6 +71,6 @@ int main(int argc, char* argv[]) {
     std::printf("copy\t%.1f\n", double(end) / 1e6);
     std::printf("timer events\t%d\n", ticks);
     std::printf("bar changes\t%d\n", bar.count);
-    std::printf("failed\t%zu\n", window.Failures().size());
-    return window.Failures().empty() ? 0 : 1;
+    std::printf("failed\t%zu\n", run.Failures().size());
+    return run.Failures().empty() ? 0 : 1;
 }

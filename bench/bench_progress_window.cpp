@@ -17,6 +17,7 @@
 #include "fileops/folder_listing.h"
 #include "tests/support/recording_run.h"
 #include "ui/progress_window.h"
+#include "ui/rename_run.h"
 
 using namespace kestrin;
 
@@ -40,7 +41,8 @@ int main(int argc, char* argv[]) {
     testing::RecordingSink sink;
     sink.keepFiles = false;
     bool running = false;
-    ProgressWindow window;
+    RenameRun run;
+    ProgressWindow window(run);
     bench::EventCounter counter(QEvent::Paint);
     window.findChild<QLabel*>("lblFile")->installEventFilter(&counter);
     double plain = 1e300, shown = 1e300;
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
         const char* windowOut = emptied(argv[3]);
         counter.count = 0;
         const double took =
-            bench::BestMilliseconds(1, [&] { window.Open(argv[1], windowOut, lists); });
+            bench::BestMilliseconds(1, [&] { run.TransferAll(argv[1], windowOut, lists); });
         if (took < shown) {
             shown = took;
             paints = counter.count;
@@ -65,6 +67,6 @@ int main(int argc, char* argv[]) {
     std::printf("progress window\t%.1f\n", shown);
     std::printf("repaints\t%d\n", counter.count);
     std::printf("repaints per second\t%.1f\n", counter.count / (shown / 1000.0));
-    std::printf("failed\t%zu\n", window.Failures().size());
-    return window.Failures().empty() ? 0 : 1;
+    std::printf("failed\t%zu\n", run.Failures().size());
+    return run.Failures().empty() ? 0 : 1;
 }

@@ -289,7 +289,7 @@ void MainWindow::ApplyLayout() {
 }
 
 ProgressWindow& MainWindow::Progress() {
-    if (!progress_) progress_ = std::make_unique<ProgressWindow>();
+    if (!progress_) progress_ = std::make_unique<ProgressWindow>(run_);
     return *progress_;
 }
 

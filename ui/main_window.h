@@ -21,6 +21,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
 #include "ui/progress_window.h"
+#include "ui/rename_run.h"
 
 class QAction;
 class QComboBox;
@@ -68,7 +69,9 @@ class MainWindow : public QMainWindow {
     const NameListModel& PreviewList() const { return outModel_; }
     // The place of a control in twips inside its frame, or of a frame in pixels.
     const MainLayout& DesignLayout() const { return layout_; }
-    // The progress window, made when first needed: the first window shows without it.
+    // The rename run, and its window, made when first needed: the first
+    // window shows without it.
+    RenameRun& Renaming() { return run_; }
     ProgressWindow& Progress();
 
   protected:
@@ -141,6 +144,7 @@ class MainWindow : public QMainWindow {
     MainLayout layout_;
     QtClock clock_;
     QtLocale locale_;
+    RenameRun run_;
     std::unique_ptr<ProgressWindow> progress_;
     bool closeAfterRun_ = false;
     FolderChooser chooseFolder_ = BrowseForFolderPath;

@@ -207,7 +207,8 @@ void MainWindow::RunTransferInProgressWindow() {
     // once the run has ended.
     const QPointer<QWidget> focus = focusWidget();
     SetRunCommandsEnabled(false);
-    const bool ran = Progress().Open(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
+    Progress();  // the window that shows the run
+    const bool ran = run_.TransferAll(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
     SetRunCommandsEnabled(true);
     if (!ran) return;
     if (!closeAfterRun_) {
@@ -222,10 +223,10 @@ void MainWindow::RunTransferInProgressWindow() {
 }
 
 void MainWindow::ReportFailures() {
-    const std::vector<FailedFile>& failures = progress_->Failures();
+    const std::vector<FailedFile>& failures = run_.Failures();
     if (failures.empty()) return;
     const FailureMessage message =
-        DescribeFailures(failures, progress_->Handled(), Mode() == TransferMode::Copy);
+        DescribeFailures(failures, run_.Handled(), Mode() == TransferMode::Copy);
     showMessage_(this, "Not renamed...", message.text, message.details);
 }
 
@@ -244,8 +245,8 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // During a run: stop after the file in hand, then close.
-    if (progress_ && progress_->Running()) {
-        progress_->Cancel();
+    if (run_.Running()) {
+        run_.Cancel();
         closeAfterRun_ = true;
         event->ignore();
         return;

@@ -13,18 +13,20 @@
 
 #include "ui/design_units.h"
 #include "ui/name_list_model.h"
+#include "ui/rename_run.h"
 
 namespace kestrin {
 
-ProgressWindow::ProgressWindow()
+ProgressWindow::ProgressWindow(RenameRun& run)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      run_(run) {
     setObjectName("frmStatus");
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    connect(cmdCancel_, &QPushButton::clicked, this, &ProgressWindow::Cancel);
+    connect(cmdCancel_, &QPushButton::clicked, &run_, &RenameRun::Cancel);
 
     picStatus_ = new QFrame(this);
     picStatus_->setObjectName("picStatus");
@@ -52,6 +54,13 @@ ProgressWindow::ProgressWindow()
     lblFile_ = label("lblFile", QString());
     percents_ = {label("Label1", "0%"), label("Label3", "50%"), label("Label2", "100%")};
     PlaceControls();
+
+    connect(&run_, &RenameRun::starting, this, &ProgressWindow::ShowStarting);
+    connect(&run_, &RenameRun::askedAgain, this, &ProgressWindow::ShowWithTheKeyboard);
+    connect(&run_, &RenameRun::modeStarted, this, &ProgressWindow::ShowMode);
+    connect(&run_, &RenameRun::pairChanged, this, &ProgressWindow::ShowPair);
+    connect(&run_, &RenameRun::barChanged, this, &ProgressWindow::SetBar);
+    connect(&run_, &RenameRun::ended, this, &QWidget::close);
 }
 
 void ProgressWindow::PlaceControls() {
@@ -95,26 +104,12 @@ void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int he
     widget->setGeometry(units_->ToPixelsRect(left, top, width, height));
 }
 
-bool ProgressWindow::Open(const std::string& inputFolder, const std::string& outputFolder,
-                          const TransferLists& lists) {
-    if (running_) {
-        ShowWithTheKeyboard();
-        return false;
-    }
-    failures_.clear();
-    handled_ = 0;
-    setWindowTitle(lists.Mode() == TransferMode::Copy ? "Copying files ... " : "Moving files ... ");
+void ProgressWindow::ShowStarting(TransferMode mode) {
+    setWindowTitle(mode == TransferMode::Copy ? "Copying files ... " : "Moving files ... ");
     lblFile_->clear();
     lblCM_->clear();
     ShowWithTheKeyboard();
     SetBar(0);
-    sinceRepaint_.invalidate();
-    lists_ = &lists;
-    fileShown_ = false;
-    RunTransfer(inputFolder, outputFolder, lists, *this, running_);
-    lists_ = nullptr;
-    close();
-    return true;
 }
 
 void ProgressWindow::ShowWithTheKeyboard() {
@@ -137,28 +132,16 @@ void ProgressWindow::ShowWithTheKeyboard() {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void ProgressWindow::RunStarted(TransferMode mode) {
+void ProgressWindow::ShowMode(TransferMode mode) {
     lblCM_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
     lblCM_->adjustSize();
     PlaceNames();
-    // A first file that takes long is named while it is copied.
-    ShowPairInHand(0);
 }
 
-QString ProgressWindow::PairText(const std::string& inputName, const std::string& newName) {
-    return NameListModel::DisplayText(inputName) + " -> " + NameListModel::DisplayText(newName);
-}
-
-void ProgressWindow::ShowPairInHand(std::int64_t position) {
-    if (fileShown_ || !lists_ || position >= lists_->InputCount()) return;
-    lblFile_->setText(PairText(lists_->InputName(position), lists_->NewName(position)));
+void ProgressWindow::ShowPair(const std::string& inputName, const std::string& newName) {
+    lblFile_->setText(NameListModel::DisplayText(inputName) + " -> " +
+                      NameListModel::DisplayText(newName));
     lblFile_->adjustSize();
-}
-
-void ProgressWindow::ShowPair(const QString& pair, double fraction) {
-    lblFile_->setText(pair);
-    lblFile_->adjustSize();
-    SetBar(fraction);
 }
 
 void ProgressWindow::SetBar(double fraction) {
@@ -168,41 +151,8 @@ void ProgressWindow::SetBar(double fraction) {
                             picStatus_->height());
 }
 
-void ProgressWindow::FileDone(const std::string& inputName, const std::string& newName,
-                              std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
-    handled_ = done;
-    if (!outcome.done) {
-        failures_.push_back(
-            {inputName, newName, outcome.failure, outcome.error, outcome.leftoverError});
-    }
-    // Painting more often than a screen can show would only slow the run.
-    const bool last = done >= total;
-    if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {
-        ShowPair(PairText(inputName, newName),
-                 total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
-        fileShown_ = true;
-        sinceRepaint_.start();
-    }
-    emit fileShown(done, total);
-}
-
-void ProgressWindow::FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,
-                                  std::int64_t size) {
-    // The bar grows within a large file too.
-    if (total <= 0 || size <= 0) return;
-    if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < repaintInterval_) return;
-    // Moves across file systems are reported in batches: until the first
-    // report, the file being copied is the one named.
-    ShowPairInHand(done);
-    SetBar((static_cast<double>(done) + static_cast<double>(copied) / static_cast<double>(size)) /
-           static_cast<double>(total));
-    sinceRepaint_.start();
-}
-
-void ProgressWindow::PumpEvents() { QApplication::processEvents(); }
-
 void ProgressWindow::closeEvent(QCloseEvent* event) {
-    running_ = false;
+    run_.Cancel();
     event->accept();
 }
 

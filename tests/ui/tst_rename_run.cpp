@@ -45,7 +45,7 @@ struct RunFixture : Fixture {
     RunFixture() : Fixture({"a", "b", "c"}) {
         Find<QComboBox>("txtPathOut")->setEditText(outDir.path());
         ProgressWindow& progress = window->Progress();
-        QObject::connect(&progress, &ProgressWindow::fileShown, [this, &progress] {
+        QObject::connect(&window->Renaming(), &RenameRun::fileShown, [this, &progress] {
             seen.push_back(
                 {progress.findChild<QLabel*>("lblFile")->text(),
                  progress.findChild<QLabel*>("lblStatus")->width(), progress.isVisible(),
@@ -60,7 +60,7 @@ struct RunFixture : Fixture {
     void Rename() { Click("Command2"); }
     // In the pump after file k, click Cancel, the close box, or the main window's close.
     void InPumpAfter(int k, std::function<void()> action) {
-        QObject::connect(&window->Progress(), &ProgressWindow::fileShown, [k, action](qint64 done) {
+        QObject::connect(&window->Renaming(), &RenameRun::fileShown, [k, action](qint64 done) {
             if (done == k) QTimer::singleShot(0, action);
         });
     }
@@ -92,7 +92,7 @@ class RenameRunTest : public QObject {
 
 void RenameRunTest::copyRunOfThree() {
     RunFixture f;
-    f.window->Progress().SetRepaintInterval(0);
+    f.window->Renaming().SetRepaintInterval(0);
     f.Format("%f.new");
     f.Rename();
 
@@ -199,7 +199,7 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     const Snapshot before = TakeJoinedSnapshot(roots);
 
     ProgressWindow& progress = f.window->Progress();
-    progress.SetRepaintInterval(0);
+    f.window->Renaming().SetRepaintInterval(0);
     const QWidget* bar = progress.findChild<QLabel*>("lblStatus");
     int eventsWithinFile = 0;
     int widthAtCancel = 0;
@@ -208,7 +208,7 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!progress.Running()) return;
+        if (!f.window->Renaming().Running()) return;
         if (!f.seen.empty()) {
             fileEndedFirst = true;
             poll.stop();
@@ -486,7 +486,7 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
 
     f.Click("Command2");
     QSet<QString> failed;
-    for (const FailedFile& file : f.window->Progress().Failures())
+    for (const FailedFile& file : f.window->Renaming().Failures())
         failed.insert(QString::fromStdString(file.inputName));
     for (int row = 0; row < inputs.size(); ++row) {
         const std::string input = inputs[row].toStdString();

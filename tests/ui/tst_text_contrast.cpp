@@ -144,8 +144,8 @@ void TextContrastTest::everyTextStandsOut() {
     AboutWindow about(f.window.get());
     about.show();
     ProgressWindow& progress = f.window->Progress();
-    progress.RunStarted(TransferMode::Copy);
-    progress.FileDone("a.txt", "b.txt", 1, 2, FileOutcome::Done());
+    f.window->Renaming().RunStarted(TransferMode::Copy);
+    f.window->Renaming().FileDone("a.txt", "b.txt", 1, 2, FileOutcome::Done());
     progress.show();
     if (whileOpen) {
         // The windows hear of it through posted events.

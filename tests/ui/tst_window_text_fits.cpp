@@ -232,7 +232,7 @@ void WindowTextFitsTest::everyTextFits() {
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     for (TransferMode mode : {TransferMode::Copy, TransferMode::Move}) {
-        progress.RunStarted(mode);
+        f.window->Renaming().RunStarted(mode);
         checker.Window(&progress);
     }
     progress.close();
