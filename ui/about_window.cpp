@@ -46,13 +46,13 @@ AboutWindow::AboutWindow(QWidget* owner)
     setGeometry(where);
     setFixedSize(size());
 
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName("picIcon");
-    picIcon->setAccessibleName(tr("Program picture"));
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setPixmap(AboutPicture());
-    picIcon->move(units.ToPixelsX(240), units.ToPixelsY(240));
-    picIcon->adjustSize();
+    auto* picture = new QLabel(this);
+    picture->setObjectName("picIcon");
+    picture->setAccessibleName(tr("Program picture"));
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setPixmap(AboutPicture());
+    picture->move(units.ToPixelsX(240), units.ToPixelsY(240));
+    picture->adjustSize();
 
     auto label = [&](const char* name, const QString& text, float l, float t, float w, float h,
                      bool black) {
@@ -87,11 +87,11 @@ AboutWindow::AboutWindow(QWidget* owner)
     rule(1, QColor(128, 128, 128), 90, 2445, 1);
     rule(0, Qt::white, 105, 2460, 2);
 
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    place(cmdOK_, 4245, 2625, 1260, 345);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("cmdOK");
+    okButton_->setDefault(true);
+    place(okButton_, 4245, 2625, 1260, 345);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     ApplyTextColours();
 }
 
@@ -118,7 +118,7 @@ void AboutWindow::changeEvent(QEvent* event) {
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
     // Esc presses OK, as Enter does.
     if (event->key() == Qt::Key_Escape) {
-        cmdOK_->click();
+        okButton_->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -28,7 +28,7 @@ class AboutWindow : public QDialog {
     // Black where it stands out from the window's colour, else the palette's text colour.
     void ApplyTextColours();
 
-    QPushButton* cmdOK_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     std::vector<QLabel*> designedBlack_;  // the title, the description and the disclaimer
 };
 

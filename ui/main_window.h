@@ -65,8 +65,8 @@ class MainWindow : public QMainWindow {
 
     TransferMode Mode() const;
     bool HasDuplicates() const { return hasDuplicates_; }
-    const NameListModel& InputList() const { return inModel_; }
-    const NameListModel& PreviewList() const { return outModel_; }
+    const NameListModel& InputList() const { return inputModel_; }
+    const NameListModel& PreviewList() const { return previewModel_; }
     // The place of a control in twips inside its frame, or of a frame in pixels.
     const MainLayout& DesignLayout() const { return layout_; }
     // The rename run, and its window, made when first needed: the first
@@ -115,19 +115,20 @@ class MainWindow : public QMainWindow {
     bool HandleComboKey(QComboBox* box, QEvent* event, const std::function<void()>& onEnter);
 
     QWidget* client_ = nullptr;
-    QGroupBox *fraIn_ = nullptr, *fraOut_ = nullptr, *fraFormat_ = nullptr, *fraNum_ = nullptr;
-    QComboBox *txtPathIn_ = nullptr, *txtPathOut_ = nullptr, *txtFormat_ = nullptr;
-    QComboBox *cboStep_ = nullptr, *cboNumLen_ = nullptr;
-    NameListView *filesIn_ = nullptr, *filesOut_ = nullptr;
-    ClickableLabel *lblBrowIn_ = nullptr, *lblBrowOut_ = nullptr;
-    QLabel* lblCmd_ = nullptr;
-    QLineEdit* txtStart_ = nullptr;
-    QPushButton *command1_ = nullptr, *command2_ = nullptr;
-    QMenu* mnuOption_ = nullptr;
-    QAction *mnuOptionCopy_ = nullptr, *mnuOptionMove_ = nullptr, *mnuAbout_ = nullptr;
+    QGroupBox *inputFrame_ = nullptr, *previewFrame_ = nullptr, *formatFrame_ = nullptr,
+              *numberingFrame_ = nullptr;
+    QComboBox *inputFolderBox_ = nullptr, *outputFolderBox_ = nullptr, *formatBox_ = nullptr;
+    QComboBox *stepBox_ = nullptr, *numLenBox_ = nullptr;
+    NameListView *inputView_ = nullptr, *previewView_ = nullptr;
+    ClickableLabel *browseInput_ = nullptr, *browseOutput_ = nullptr;
+    QLabel* placeholderHelp_ = nullptr;
+    QLineEdit* startBox_ = nullptr;
+    QPushButton *previewButton_ = nullptr, *renameButton_ = nullptr;
+    QMenu* optionMenu_ = nullptr;
+    QAction *copyAction_ = nullptr, *moveAction_ = nullptr, *aboutAction_ = nullptr;
 
-    NameListModel inModel_;
-    NameListModel outModel_;
+    NameListModel inputModel_;
+    NameListModel previewModel_;
     bool hasDuplicates_ = false;
     std::string listedFolder_;  // the folder the input list was read from
     // The folder the program starts in, read on a thread of its own while

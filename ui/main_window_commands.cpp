@@ -52,18 +52,18 @@ class WindowLists : public TransferLists {
 }  // namespace
 
 bool MainWindow::BuildPreview() {
-    const NumSetting settings{Bytes(txtStart_->text()), Bytes(cboStep_->currentText()),
-                              Bytes(cboNumLen_->currentText())};
-    filesOut_->setUpdatesEnabled(false);
+    const NumSetting settings{Bytes(startBox_->text()), Bytes(stepBox_->currentText()),
+                              Bytes(numLenBox_->currentText())};
+    previewView_->setUpdatesEnabled(false);
     // The output folder is read while the names are made and checked for
     // its file system.
     std::future<std::vector<NameList>> outputListing = ListOutputAside();
-    PreviewResult preview = BuildPreviewNames(inModel_.Names(), Bytes(txtFormat_->currentText()),
+    PreviewResult preview = BuildPreviewNames(inputModel_.Names(), Bytes(formatBox_->currentText()),
                                               settings, clock_, locale_, OutputNamingRules());
     hasDuplicates_ = preview.HasDuplicates();
-    outModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
+    previewModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
     MarkTargets(std::move(outputListing));
-    filesOut_->setUpdatesEnabled(true);
+    previewView_->setUpdatesEnabled(true);
     if (preview.Complete()) return true;
 
     // The preview stays empty, so no run can take half-built names.
@@ -72,15 +72,15 @@ bool MainWindow::BuildPreview() {
     QString setting;
     switch (error.Setting()) {
         case NumSettingName::Start:
-            box = txtStart_;
+            box = startBox_;
             setting = tr("Start");
             break;
         case NumSettingName::Step:
-            box = cboStep_;
+            box = stepBox_;
             setting = tr("Step");
             break;
         case NumSettingName::NumLen:
-            box = cboNumLen_;
+            box = numLenBox_;
             setting = tr("Num Len");
             break;
     }
@@ -106,7 +106,7 @@ bool MainWindow::BuildPreview() {
 NamingRules MainWindow::OutputNamingRules() {
     int error = 0;
     const platform::HeldFolder folder =
-        platform::OpenFolder(WithTrailingSeparator(Bytes(txtPathOut_->currentText())), error);
+        platform::OpenFolder(WithTrailingSeparator(Bytes(outputFolderBox_->currentText())), error);
     if (!folder.IsOpen()) return kPlatformRules;
     return TraitsOf(folder).restrictedNames && kPlatformRules == NamingRules::Posix
                ? NamingRules::MemoryCard
@@ -135,10 +135,10 @@ void MainWindow::RememberPath(QComboBox* folderBox, const QString& text) {
 }
 
 void MainWindow::RefreshInput() {
-    RememberPath(txtPathIn_, txtPathIn_->currentText());
-    RememberPath(txtPathOut_, txtPathIn_->currentText());
-    filesIn_->setUpdatesEnabled(false);
-    listedFolder_ = Bytes(txtPathIn_->currentText());
+    RememberPath(inputFolderBox_, inputFolderBox_->currentText());
+    RememberPath(outputFolderBox_, inputFolderBox_->currentText());
+    inputView_->setUpdatesEnabled(false);
+    listedFolder_ = Bytes(inputFolderBox_->currentText());
     // The folder is read on a thread of its own. When that takes a while,
     // the lists measure their rows meanwhile, which the first time loads the
     // fonts of other scripts; a folder read at once leaves it to the first
@@ -151,17 +151,17 @@ void MainWindow::RefreshInput() {
         listing = ReadFolderAside(listedFolder_);
     }
     if (listing.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
-        filesIn_->MeasureRowHeight();
-        filesOut_->MeasureRowHeight();
+        inputView_->MeasureRowHeight();
+        previewView_->MeasureRowHeight();
     }
-    inModel_.SetNames(listing.get());
-    filesIn_->setUpdatesEnabled(true);
+    inputModel_.SetNames(listing.get());
+    inputView_->setUpdatesEnabled(true);
     ShowCountInCaption();
     BuildPreview();
     // A new listing starts at its top, whatever row the last one was
     // scrolled to; its first entry is current, and nothing is selected,
     // so that Delete removes nothing before a choice.
-    for (NameListView* list : {filesIn_, filesOut_}) {
+    for (NameListView* list : {inputView_, previewView_}) {
         list->scrollToTop();
         if (list->model()->rowCount() > 0) {
             list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
@@ -177,15 +177,15 @@ std::future<NameList> MainWindow::ReadFolderAside(const std::string& folder) {
 }
 
 void MainWindow::ShowCountInCaption() {
-    fraIn_->setTitle(QString("Files In (%1)").arg(inModel_.rowCount()));
+    inputFrame_->setTitle(QString("Files In (%1)").arg(inputModel_.rowCount()));
     // The frame's accessible name hides its title from a screen reader.
-    fraIn_->setAccessibleDescription(fraIn_->title());
+    inputFrame_->setAccessibleDescription(inputFrame_->title());
 }
 
 void MainWindow::StartRename() {
-    if (!IsFolderPath(Bytes(txtPathOut_->currentText()))) {
+    if (!IsFolderPath(Bytes(outputFolderBox_->currentText()))) {
         showMessage_(this, "Error...", "The path output is not a valid directory", {});
-        txtPathOut_->setFocus();
+        outputFolderBox_->setFocus();
         return;
     }
     // Tested before the rebuild, and again after it: names typed into the
@@ -202,13 +202,13 @@ void MainWindow::StartRename() {
 // folder typed into the box since, and not confirmed with Enter, holds other
 // files than the list shows, perhaps under the same names.
 void MainWindow::RunTransferInProgressWindow() {
-    const WindowLists lists(inModel_, outModel_, [this] { return Mode(); });
+    const WindowLists lists(inputModel_, previewModel_, [this] { return Mode(); });
     // Disabling the frames moves the focus on; it comes back where it was
     // once the run has ended.
     const QPointer<QWidget> focus = focusWidget();
     SetRunCommandsEnabled(false);
     Progress();  // the window that shows the run
-    const bool ran = run_.TransferAll(listedFolder_, Bytes(txtPathOut_->currentText()), lists);
+    const bool ran = run_.TransferAll(listedFolder_, Bytes(outputFolderBox_->currentText()), lists);
     SetRunCommandsEnabled(true);
     if (!ran) return;
     if (!closeAfterRun_) {
@@ -231,11 +231,12 @@ void MainWindow::ReportFailures() {
 }
 
 void MainWindow::SetRunCommandsEnabled(bool enabled) {
-    for (QWidget* widget : {static_cast<QWidget*>(fraIn_), static_cast<QWidget*>(fraOut_),
-                            static_cast<QWidget*>(fraFormat_)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(inputFrame_), static_cast<QWidget*>(previewFrame_),
+          static_cast<QWidget*>(formatFrame_)}) {
         widget->setEnabled(enabled);
     }
-    mnuOption_->menuAction()->setEnabled(enabled);
+    optionMenu_->menuAction()->setEnabled(enabled);
 }
 
 void MainWindow::ShowAbout() {
@@ -256,19 +257,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::DeleteSelectedInputs() {
-    if (!filesIn_->currentIndex().isValid()) return;
+    if (!inputView_->currentIndex().isValid()) return;
     // Read from the selection's ranges: asking row by row is quadratic on a
     // large list with many separate ranges.
     std::vector<int> rows;
-    for (const QItemSelectionRange& range : filesIn_->selectionModel()->selection()) {
+    for (const QItemSelectionRange& range : inputView_->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (!rows.empty()) {
-        filesIn_->setUpdatesEnabled(false);
-        inModel_.RemoveSortedRows(rows);
-        filesIn_->setUpdatesEnabled(true);
+        inputView_->setUpdatesEnabled(false);
+        inputModel_.RemoveSortedRows(rows);
+        inputView_->setUpdatesEnabled(true);
         BuildPreview();
     }
     ShowCountInCaption();
@@ -276,16 +277,16 @@ void MainWindow::DeleteSelectedInputs() {
 
 void MainWindow::BrowseInput() {
     const QString chosen = chooseFolder_(this);
-    if (!chosen.isEmpty()) txtPathIn_->setEditText(chosen);
+    if (!chosen.isEmpty()) inputFolderBox_->setEditText(chosen);
     RefreshInput();
 }
 
 void MainWindow::BrowseOutput() {
     const QString chosen = chooseFolder_(this);
     if (chosen.isEmpty()) return;
-    txtPathOut_->setEditText(chosen);
-    RememberPath(txtPathOut_, chosen);
-    RememberPath(txtPathIn_, chosen);
+    outputFolderBox_->setEditText(chosen);
+    RememberPath(outputFolderBox_, chosen);
+    RememberPath(inputFolderBox_, chosen);
     // Another file system may refuse other names.
     BuildPreview();
 }
@@ -293,7 +294,7 @@ void MainWindow::BrowseOutput() {
 void MainWindow::ToggleMode(QAction* clicked) {
     // QAction has already inverted the clicked item's mark; the other shows
     // the opposite, so a click on the checked item switches the mode too.
-    QAction* other = clicked == mnuOptionCopy_ ? mnuOptionMove_ : mnuOptionCopy_;
+    QAction* other = clicked == copyAction_ ? moveAction_ : copyAction_;
     other->setChecked(!clicked->isChecked());
     // Copy and Move meet the files of the output folder differently.
     MarkTargets();
@@ -321,13 +322,13 @@ bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) {
         ApplyLayout();
-    } else if (filesIn_ && watched == filesIn_ && event->type() == QEvent::KeyPress &&
+    } else if (inputView_ && watched == inputView_ && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteSelectedInputs();
-    } else if (txtFormat_ && watched == txtFormat_) {
-        return HandleComboKey(txtFormat_, event, [this] { BuildPreview(); });
-    } else if (txtPathIn_ && watched == txtPathIn_) {
-        return HandleComboKey(txtPathIn_, event, [this] { RefreshInput(); });
+    } else if (formatBox_ && watched == formatBox_) {
+        return HandleComboKey(formatBox_, event, [this] { BuildPreview(); });
+    } else if (inputFolderBox_ && watched == inputFolderBox_) {
+        return HandleComboKey(inputFolderBox_, event, [this] { RefreshInput(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr float kMargin = 120;       // twips: left of the box and the list, gap below the list
 constexpr float kBoxTop = 240;       // twips: top of the folder box
 constexpr float kBothMargins = 240;  // twips: 120 at each side
-constexpr float kOverlap = 2;        // pixels: fraIn reaches this far into fraOut
+constexpr float kOverlap = 2;        // pixels: the input frame reaches this far into the preview frame
 
 class Placer {
   public:
@@ -44,12 +44,12 @@ MainLayout DesignedMainLayout(TwipsPerPixel f) {
         return RectF{left / f.x, top / f.y, width / f.x, height / f.y};
     };
     MainLayout l;
-    l.fraIn = frame(0, 0, 3015, 2775);
-    l.fraOut = frame(3000, 0, 3015, 2775);
-    l.fraFormat = frame(0, 3000, 6615, 1215);
-    l.txtPathIn = l.txtPathOut = {120, 240, 2415, 315};
-    l.lblBrowIn = l.lblBrowOut = {2520, 240, 375, 315};
-    l.filesIn = l.filesOut = {120, 600, 2415, 1740};
+    l.inputFrame = frame(0, 0, 3015, 2775);
+    l.previewFrame = frame(3000, 0, 3015, 2775);
+    l.formatFrame = frame(0, 3000, 6615, 1215);
+    l.inputFolderBox = l.outputFolderBox = {120, 240, 2415, 315};
+    l.browseInput = l.browseOutput = {2520, 240, 375, 315};
+    l.inputView = l.previewView = {120, 600, 2415, 1740};
     return l;
 }
 
@@ -58,12 +58,13 @@ LayoutResult LayOutMainWindow(const MainLayout& current, float width, float heig
     LayoutResult result{current, {}};
     MainLayout& g = result.geometry;
     Placer placer(result);
-    const float formatHeight = g.fraFormat.height;
-    placer.Place(2, g.fraFormat, {0, height - formatHeight, width, formatHeight});
-    placer.Place(3, g.fraIn, {0, 0, width / 2 + kOverlap, height - formatHeight});
-    LayOutFrame(placer, 4, g.fraIn, g.txtPathIn, g.lblBrowIn, g.filesIn, factors);
-    placer.Place(7, g.fraOut, {width / 2, 0, width / 2, height - formatHeight});
-    LayOutFrame(placer, 8, g.fraOut, g.txtPathOut, g.lblBrowOut, g.filesOut, factors);
+    const float formatHeight = g.formatFrame.height;
+    placer.Place(2, g.formatFrame, {0, height - formatHeight, width, formatHeight});
+    placer.Place(3, g.inputFrame, {0, 0, width / 2 + kOverlap, height - formatHeight});
+    LayOutFrame(placer, 4, g.inputFrame, g.inputFolderBox, g.browseInput, g.inputView, factors);
+    placer.Place(7, g.previewFrame, {width / 2, 0, width / 2, height - formatHeight});
+    LayOutFrame(placer, 8, g.previewFrame, g.outputFolderBox, g.browseOutput, g.previewView,
+                factors);
     return result;
 }
 

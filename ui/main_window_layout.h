@@ -14,7 +14,8 @@ struct RectF {
 
 // The geometry the layout reads and writes.
 struct MainLayout {
-    RectF fraFormat, fraIn, txtPathIn, lblBrowIn, filesIn, fraOut, txtPathOut, lblBrowOut, filesOut;
+    RectF formatFrame, inputFrame, inputFolderBox, browseInput, inputView, previewFrame,
+        outputFolderBox, browseOutput, previewView;
     friend bool operator==(const MainLayout&, const MainLayout&) = default;
 };
 

@@ -48,7 +48,7 @@ bool MaybeTwin(const std::string& source, const std::string& target) {
 std::future<std::vector<NameList>> MainWindow::ListOutputAside() const {
     // Only the file layer runs there; it touches nothing of the window.
     return std::async(std::launch::async | std::launch::deferred,
-                      [folder = WithTrailingSeparator(Bytes(txtPathOut_->currentText()))] {
+                      [folder = WithTrailingSeparator(Bytes(outputFolderBox_->currentText()))] {
                           std::vector<NameList> listed;
                           platform::ListFileNames(folder, 32768, [&](NameList&& batch) {
                               listed.push_back(std::move(batch));
@@ -58,14 +58,14 @@ std::future<std::vector<NameList>> MainWindow::ListOutputAside() const {
 }
 
 void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
-    const NameList& newNames = outModel_.Names();
-    const NameList& inputs = inModel_.Names();
+    const NameList& newNames = previewModel_.Names();
+    const NameList& inputs = inputModel_.Names();
     std::vector<TargetMark> marks;
-    const std::string output = WithTrailingSeparator(Bytes(txtPathOut_->currentText()));
+    const std::string output = WithTrailingSeparator(Bytes(outputFolderBox_->currentText()));
     int error = 0;
     const platform::HeldFolder outFolder = platform::OpenFolder(output, error);
     if (newNames.empty() || !outFolder.IsOpen()) {
-        outModel_.SetTargetMarks(std::move(marks));
+        previewModel_.SetTargetMarks(std::move(marks));
         return;
     }
     const platform::FolderTraits& traits = TraitsOf(outFolder);
@@ -102,7 +102,7 @@ void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
     marks.assign(newNames.size(), TargetMark::None);
     const std::size_t rows = std::min(newNames.size(), inputs.size());
     for (std::size_t i = 0; i < rows; ++i) {
-        if (!outModel_.CheckAt(i).Usable()) continue;
+        if (!previewModel_.CheckAt(i).Usable()) continue;
         const std::string_view newName = newNames[i];
         const std::string_view target = key(newName);
         if (copy) {
@@ -128,7 +128,7 @@ void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
         if (sameFolder) present.erase(source);
         present.insert(target);
     }
-    outModel_.SetTargetMarks(std::move(marks));
+    previewModel_.SetTargetMarks(std::move(marks));
 }
 
 }  // namespace kestrin

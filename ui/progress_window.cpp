@@ -23,35 +23,35 @@ ProgressWindow::ProgressWindow(RenameRun& run)
       run_(run) {
     setObjectName("frmStatus");
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
-    connect(cmdCancel_, &QPushButton::clicked, &run_, &RenameRun::Cancel);
+    cancelButton_ = new QPushButton("Cancel", this);
+    cancelButton_->setObjectName("cmdCancel");
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, &run_, &RenameRun::Cancel);
 
-    picStatus_ = new QFrame(this);
-    picStatus_->setObjectName("picStatus");
-    picStatus_->setAccessibleName(tr("Progress bar"));
-    picStatus_->setAutoFillBackground(true);
-    QPalette white = picStatus_->palette();
+    barFrame_ = new QFrame(this);
+    barFrame_->setObjectName("picStatus");
+    barFrame_->setAccessibleName(tr("Progress bar"));
+    barFrame_->setAutoFillBackground(true);
+    QPalette white = barFrame_->palette();
     white.setColor(QPalette::Window, Qt::white);
-    picStatus_->setPalette(white);
+    barFrame_->setPalette(white);
 
-    lblStatus_ = new QLabel(picStatus_);
-    lblStatus_->setObjectName("lblStatus");
-    lblStatus_->setAutoFillBackground(true);
-    lblStatus_->setAlignment(Qt::AlignCenter);
-    QPalette bar = lblStatus_->palette();
+    bar_ = new QLabel(barFrame_);
+    bar_->setObjectName("lblStatus");
+    bar_->setAutoFillBackground(true);
+    bar_->setAlignment(Qt::AlignCenter);
+    QPalette bar = bar_->palette();
     bar.setColor(QPalette::Window, bar.color(QPalette::Highlight));
     bar.setColor(QPalette::WindowText, Qt::white);
-    lblStatus_->setPalette(bar);
+    bar_->setPalette(bar);
 
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         return l;
     };
-    lblCM_ = label("lblCM", QString());
-    lblFile_ = label("lblFile", QString());
+    modeLabel_ = label("lblCM", QString());
+    pairLabel_ = label("lblFile", QString());
     percents_ = {label("Label1", "0%"), label("Label3", "50%"), label("Label2", "100%")};
     PlaceControls();
 
@@ -66,11 +66,11 @@ ProgressWindow::ProgressWindow(RenameRun& run)
 void ProgressWindow::PlaceControls() {
     units_ = std::make_unique<DesignUnits>(DesignUnits::For(this));
     resize(units_->ToPixelsX(4725), units_->ToPixelsY(1695));
-    Place(cmdCancel_, 1935, 1200, 855, 375);
-    Place(picStatus_, 120, 720, 4500, 375);
+    Place(cancelButton_, 1935, 1200, 855, 375);
+    Place(barFrame_, 120, 720, 4500, 375);
     SetBar(fraction_);
-    for (QLabel* l : {lblCM_, lblFile_}) l->adjustSize();
-    lblCM_->move(units_->ToPixelsX(120), units_->ToPixelsY(120));
+    for (QLabel* l : {modeLabel_, pairLabel_}) l->adjustSize();
+    modeLabel_->move(units_->ToPixelsX(120), units_->ToPixelsY(120));
     PlaceNames();
     // The percentages stand over the bar's ends and middle: each sized to
     // its text and centred where its designed box is centred, and kept a
@@ -89,7 +89,8 @@ void ProgressWindow::PlaceNames() {
     // The names start at their designed place, or after the mode where a
     // larger font makes it wider than the design allows for.
     const int designedLeft = units_->ToPixelsX(840);
-    lblFile_->move(std::max(designedLeft, lblCM_->x() + lblCM_->width()), units_->ToPixelsY(120));
+    pairLabel_->move(std::max(designedLeft, modeLabel_->x() + modeLabel_->width()),
+                     units_->ToPixelsY(120));
 }
 
 void ProgressWindow::changeEvent(QEvent* event) {
@@ -106,8 +107,8 @@ void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int he
 
 void ProgressWindow::ShowStarting(TransferMode mode) {
     setWindowTitle(mode == TransferMode::Copy ? "Copying files ... " : "Moving files ... ");
-    lblFile_->clear();
-    lblCM_->clear();
+    pairLabel_->clear();
+    modeLabel_->clear();
     ShowWithTheKeyboard();
     SetBar(0);
 }
@@ -123,7 +124,7 @@ void ProgressWindow::ShowWithTheKeyboard() {
     // a run that keeps the program busy would delay (half a second at most).
     activateWindow();
     setAttribute(Qt::WA_KeyboardFocusChange);
-    cmdCancel_->setFocus(Qt::ActiveWindowFocusReason);
+    cancelButton_->setFocus(Qt::ActiveWindowFocusReason);
     QElapsedTimer waited;
     waited.start();
     QTimer wake;
@@ -133,22 +134,22 @@ void ProgressWindow::ShowWithTheKeyboard() {
 }
 
 void ProgressWindow::ShowMode(TransferMode mode) {
-    lblCM_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
-    lblCM_->adjustSize();
+    modeLabel_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
+    modeLabel_->adjustSize();
     PlaceNames();
 }
 
 void ProgressWindow::ShowPair(const std::string& inputName, const std::string& newName) {
-    lblFile_->setText(NameListModel::DisplayText(inputName) + " -> " +
-                      NameListModel::DisplayText(newName));
-    lblFile_->adjustSize();
+    pairLabel_->setText(NameListModel::DisplayText(inputName) + " -> " +
+                        NameListModel::DisplayText(newName));
+    pairLabel_->adjustSize();
 }
 
 void ProgressWindow::SetBar(double fraction) {
     // As high as its container, from its left edge; the container clips it.
     fraction_ = fraction;
-    lblStatus_->setGeometry(0, 0, static_cast<int>(std::lround(picStatus_->width() * fraction)),
-                            picStatus_->height());
+    bar_->setGeometry(0, 0, static_cast<int>(std::lround(barFrame_->width() * fraction)),
+                      barFrame_->height());
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

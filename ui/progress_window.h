@@ -44,11 +44,11 @@ class ProgressWindow : public QWidget {
     void PlaceControls();
     void PlaceNames();
 
-    QPushButton* cmdCancel_ = nullptr;
-    QFrame* picStatus_ = nullptr;
-    QLabel* lblStatus_ = nullptr;
-    QLabel* lblCM_ = nullptr;
-    QLabel* lblFile_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QFrame* barFrame_ = nullptr;
+    QLabel* bar_ = nullptr;
+    QLabel* modeLabel_ = nullptr;
+    QLabel* pairLabel_ = nullptr;
     std::array<QLabel*, 3> percents_{};  // "0%", "50%", "100%"
     double fraction_ = 0;                // of the bar shown
     std::unique_ptr<DesignUnits> units_;

@@ -479,13 +479,14 @@ void MainWindowTest::layoutFollowsTheSize() {
     QWidget* client = f.window->centralWidget();
     const QPoint renname = f.Find<QWidget>("Command2")->pos();
     f.window->resize(f.window->width() + 100, f.window->height() + 60);
-    QTRY_COMPARE(f.window->DesignLayout().fraFormat.top + f.window->DesignLayout().fraFormat.height,
-                 float(client->height()));
+    QTRY_COMPARE(
+        f.window->DesignLayout().formatFrame.top + f.window->DesignLayout().formatFrame.height,
+        float(client->height()));
     const float half = float(client->width()) / 2;
-    QCOMPARE(f.window->DesignLayout().fraOut.left, half);
+    QCOMPARE(f.window->DesignLayout().previewFrame.left, half);
     QCOMPARE(f.Find<QWidget>("fraOut")->x(), int(std::lround(half)));
     QCOMPARE(f.Find<QWidget>("fraIn")->width(), int(std::lround(half + 2)));
-    QCOMPARE(f.window->DesignLayout().filesIn.top, 600.0f);
+    QCOMPARE(f.window->DesignLayout().inputView.top, 600.0f);
     QVERIFY(f.Find<QWidget>("fraIn")->isVisible() && f.Find<QWidget>("fraOut")->isVisible());
     // The controls of the format band never move.
     QCOMPARE(f.Find<QWidget>("Command2")->pos(), renname);
