@@ -7,21 +7,11 @@
 #include <algorithm>
 
 #include "ui/design_units.h"
+#include "ui/designed_captions.h"
 #include "ui/program_icons.h"
 #include "ui/text_contrast.h"
 
 namespace kestrin {
-
-namespace {
-
-const char* const kDisclaimer = "No warranty: keep copies of your files.";
-const char* const kContact = "kestrinrenamer@example.org";
-
-}  // namespace
-
-QStringList AboutWindow::DisclaimerWords() {
-    return (QString(kDisclaimer) + " Email : " + kContact).split(' ', Qt::SkipEmptyParts);
-}
 
 AboutWindow::AboutWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -64,12 +54,16 @@ AboutWindow::AboutWindow(QWidget* owner)
         place(lbl, l, t, w, h);
         return lbl;
     };
-    label("lblTitle", "KestrinRennamer", 1050, 240, 3885, 480, true);
-    label("lblVersion", "Version : " KESTRIN_VERSION, 1050, 780, 3885, 225, false);
-    label("lblDescription", QString("App Description :") + "\r\n", 1050, 1125, 3885, 1170, true);
+    // Sized as the caption's designed room.
+    auto captionLabel = [&](const char* name, const DesignedCaption& caption, float l, float t,
+                            bool black) {
+        return label(name, ShownText(caption), l, t, caption.width, caption.height, black);
+    };
+    captionLabel("lblTitle", captions::kTitle, 1050, 240, true);
+    captionLabel("lblVersion", captions::kVersion, 1050, 780, false);
+    captionLabel("lblDescription", captions::kDescription, 1050, 1125, true);
     QLabel* disclaimer =
-        label("lblDisclaimer", QString(kDisclaimer) + "\r\n" + "Email : " + kContact, 255, 2625,
-              3870, 825, true);
+        label("lblDisclaimer", DisclaimerText(), 255, 2625, captions::kDisclaimerWidth, 825, true);
     disclaimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The two-tone rule: grey 1 pixel above white 2 pixels, 15 twips apart.
@@ -87,10 +81,10 @@ AboutWindow::AboutWindow(QWidget* owner)
     rule(1, QColor(128, 128, 128), 90, 2445, 1);
     rule(0, Qt::white, 105, 2460, 2);
 
-    okButton_ = new QPushButton("OK", this);
+    okButton_ = new QPushButton(captions::kOk.text, this);
     okButton_->setObjectName("cmdOK");
     okButton_->setDefault(true);
-    place(okButton_, 4245, 2625, 1260, 345);
+    place(okButton_, 4245, 2625, captions::kOk.width, captions::kOk.height);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     ApplyTextColours();
 }

@@ -15,14 +15,11 @@
 #include <QShortcut>
 
 #include "ui/clickable_label.h"
+#include "ui/designed_captions.h"
 #include "ui/name_list_view.h"
 
 namespace kestrin {
 namespace {
-
-const char* const kFormatPresets[] = {"%f.%e", "file%n.%e", "%n %f.%e", "%f (%d).%e", "%f (%t).%e"};
-const char* const kPlaceholderHelp[] = {"%F : File name", "%E : File extension", "%N : Num",
-                                        "%D : Date", "%T : Time"};
 
 void ShowPlainMessage(QWidget* owner, const QString& title, const QString& text,
                       const QString& details) {
@@ -116,22 +113,23 @@ void MainWindow::CreateControls() {
         Place(w, {l, t, wd, h}, true);
     };
 
-    inputFrame_ = Named(new QGroupBox("Files In", client_), "fraIn", tr("Input files"));
+    inputFrame_ =
+        Named(new QGroupBox(captions::kFilesIn.text, client_), "fraIn", tr("Input files"));
     inputFolderBox_ = EditableCombo(inputFrame_, "txtPathIn", tr("Input folder"));
     inputView_ = Named(new NameListView(inputFrame_), "filesIn", tr("Input file list"));
     inputView_->setModel(&inputModel_);
     inputView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     inputView_->installEventFilter(this);
-    browseInput_ = Named(new ClickableLabel("...", inputFrame_), "lblBrowIn",
+    browseInput_ = Named(new ClickableLabel(captions::kBrowse.text, inputFrame_), "lblBrowIn",
                          tr("Browse for the input folder"));
 
-    previewFrame_ = Named(new QGroupBox("Preview Files Out", client_), "fraOut",
+    previewFrame_ = Named(new QGroupBox(captions::kPreviewFilesOut.text, client_), "fraOut",
                           tr("Preview of the new names"));
     outputFolderBox_ = EditableCombo(previewFrame_, "txtPathOut", tr("Output folder"));
     previewView_ = Named(new NameListView(previewFrame_), "filesOut", tr("New names"));
     previewView_->setModel(&previewModel_);
     previewView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    browseOutput_ = Named(new ClickableLabel("...", previewFrame_), "lblBrowOut",
+    browseOutput_ = Named(new ClickableLabel(captions::kBrowse.text, previewFrame_), "lblBrowOut",
                           tr("Browse for the output folder"));
     // One row height for any name in both lists (NameListView), and one
     // scroll position: row k of the input list stands beside its new name.
@@ -145,29 +143,35 @@ void MainWindow::CreateControls() {
         label->setAlignment(Qt::AlignCenter);
     }
 
-    formatFrame_ = Named(new QGroupBox("Format", client_), "fraFormat", tr("Name format"));
+    formatFrame_ =
+        Named(new QGroupBox(captions::kFormat.text, client_), "fraFormat", tr("Name format"));
     formatBox_ = EditableCombo(formatFrame_, "txtFormat", tr("Name format"));
-    for (const char* preset : kFormatPresets) formatBox_->addItem(preset);
+    for (const char* preset : captions::kFormatPresets) formatBox_->addItem(preset);
     twips(formatBox_, 120, 240, 1695, 315);
-    previewButton_ = Named(new QPushButton("Preview", formatFrame_), "Command1", tr("Preview"));
-    twips(previewButton_, 120, 600, 1695, 375);
+    previewButton_ =
+        Named(new QPushButton(captions::kPreview.text, formatFrame_), "Command1", tr("Preview"));
+    twips(previewButton_, 120, 600, captions::kPreview.width, captions::kPreview.height);
     placeholderHelp_ = Named(new QLabel(formatFrame_), "lblCmd", tr("Placeholder help"));
     placeholderHelp_->setForegroundRole(QPalette::WindowText);
     placeholderHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips(placeholderHelp_, 1920, 120, 1455, 1020);
-    numberingFrame_ = Named(new QGroupBox("%N Setting", formatFrame_), "fraNum", tr("Numbering"));
+    numberingFrame_ =
+        Named(new QGroupBox(captions::kNumSetting.text, formatFrame_), "fraNum", tr("Numbering"));
     // 15 twips narrower than drawn, so that its edge meets "Renname" rather
     // than running under it.
     twips(numberingFrame_, 3360, 120, 2160, 975);
-    auto* startLabel = Named(new QLabel("Start", numberingFrame_), "Label2", tr("Start"));
+    auto* startLabel =
+        Named(new QLabel(captions::kStart.text, numberingFrame_), "Label2", tr("Start"));
     twips(startLabel, 120, 240, 495, 255);
     startBox_ = Named(new QLineEdit("1", numberingFrame_), "txtStart", tr("Start"));
     twips(startBox_, 480, 240, 495, 315);
-    auto* stepLabel = Named(new QLabel("Step", numberingFrame_), "Label3", tr("Step"));
+    auto* stepLabel =
+        Named(new QLabel(captions::kStep.text, numberingFrame_), "Label3", tr("Step"));
     twips(stepLabel, 1080, 240, 375, 255);
     stepBox_ = EditableCombo(numberingFrame_, "cboStep", tr("Step"));
     twips(stepBox_, 1440, 240, 615, 315);
-    auto* numLenLabel = Named(new QLabel("Num Len", numberingFrame_), "Label4", tr("Num Len"));
+    auto* numLenLabel =
+        Named(new QLabel(captions::kNumLen.text, numberingFrame_), "Label4", tr("Num Len"));
     twips(numLenLabel, 720, 600, 735, 255);
     numLenBox_ = EditableCombo(numberingFrame_, "cboNumLen", tr("Num Len"));
     twips(numLenBox_, 1440, 600, 615, 315);
@@ -175,8 +179,9 @@ void MainWindow::CreateControls() {
     startLabel->setBuddy(startBox_);
     stepLabel->setBuddy(stepBox_);
     numLenLabel->setBuddy(numLenBox_);
-    renameButton_ = Named(new QPushButton("Renname", formatFrame_), "Command2", tr("Rename"));
-    twips(renameButton_, 5520, 240, 975, 855);
+    renameButton_ =
+        Named(new QPushButton(captions::kRename.text, formatFrame_), "Command2", tr("Rename"));
+    twips(renameButton_, 5520, 240, captions::kRename.width, captions::kRename.height);
 
     connect(previewButton_, &QPushButton::clicked, this, [this] { BuildPreview(); });
     connect(renameButton_, &QPushButton::clicked, this, &MainWindow::StartRename);
@@ -236,15 +241,14 @@ void MainWindow::ChainTabOrder() {
 }
 
 void MainWindow::StartUp() {
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= captions::kLargestNumberChoice; ++n) {
         stepBox_->addItem(QString::number(n));
         numLenBox_->addItem(QString::number(n));
     }
     stepBox_->setCurrentIndex(0);
     numLenBox_->setCurrentIndex(0);
-    QString help;
-    for (const char* line : kPlaceholderHelp) help += QString(line) + "\r\n";
-    placeholderHelp_->setText(help);
+    // Each line of the help ends with a line break, the last too.
+    placeholderHelp_->setText(ShownText(captions::kPlaceholderHelp) + "\r\n");
     inputFolderBox_->setEditText(QDir::currentPath());
     outputFolderBox_->setEditText(QDir::currentPath());
     // Selecting the first preset would build a preview of the still empty

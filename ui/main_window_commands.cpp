@@ -23,6 +23,7 @@
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
 #include "ui/about_window.h"
+#include "ui/designed_captions.h"
 #include "ui/failure_text.h"
 #include "ui/main_window.h"
 #include "ui/name_list_view.h"
@@ -177,7 +178,7 @@ std::future<NameList> MainWindow::ReadFolderAside(const std::string& folder) {
 }
 
 void MainWindow::ShowCountInCaption() {
-    inputFrame_->setTitle(QString("Files In (%1)").arg(inputModel_.rowCount()));
+    inputFrame_->setTitle(FilesInTitle(inputModel_.rowCount()));
     // The frame's accessible name hides its title from a screen reader.
     inputFrame_->setAccessibleDescription(inputFrame_->title());
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr float kMargin = 120;       // twips: left of the box and the list, gap below the list
 constexpr float kBoxTop = 240;       // twips: top of the folder box
 constexpr float kBothMargins = 240;  // twips: 120 at each side
-constexpr float kOverlap = 2;        // pixels: the input frame reaches this far into the preview frame
+constexpr float kOverlap = 2;  // pixels: the input frame reaches this far into the preview frame
 
 class Placer {
   public:

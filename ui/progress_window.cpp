@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ui/design_units.h"
+#include "ui/designed_captions.h"
 #include "ui/name_list_model.h"
 #include "ui/rename_run.h"
 
@@ -23,7 +24,7 @@ ProgressWindow::ProgressWindow(RenameRun& run)
       run_(run) {
     setObjectName("frmStatus");
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
-    cancelButton_ = new QPushButton("Cancel", this);
+    cancelButton_ = new QPushButton(captions::kCancel.text, this);
     cancelButton_->setObjectName("cmdCancel");
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, &run_, &RenameRun::Cancel);
@@ -66,7 +67,7 @@ ProgressWindow::ProgressWindow(RenameRun& run)
 void ProgressWindow::PlaceControls() {
     units_ = std::make_unique<DesignUnits>(DesignUnits::For(this));
     resize(units_->ToPixelsX(4725), units_->ToPixelsY(1695));
-    Place(cancelButton_, 1935, 1200, 855, 375);
+    Place(cancelButton_, 1935, 1200, captions::kCancel.width, captions::kCancel.height);
     Place(barFrame_, 120, 720, 4500, 375);
     SetBar(fraction_);
     for (QLabel* l : {modeLabel_, pairLabel_}) l->adjustSize();
@@ -101,7 +102,7 @@ void ProgressWindow::changeEvent(QEvent* event) {
 
 ProgressWindow::~ProgressWindow() = default;
 
-void ProgressWindow::Place(QWidget* widget, int left, int top, int width, int height) {
+void ProgressWindow::Place(QWidget* widget, float left, float top, float width, float height) {
     widget->setGeometry(units_->ToPixelsRect(left, top, width, height));
 }
 
@@ -134,7 +135,7 @@ void ProgressWindow::ShowWithTheKeyboard() {
 }
 
 void ProgressWindow::ShowMode(TransferMode mode) {
-    modeLabel_->setText(mode == TransferMode::Copy ? "Copying : " : "Moving : ");
+    modeLabel_->setText((mode == TransferMode::Copy ? captions::kCopying : captions::kMoving).text);
     modeLabel_->adjustSize();
     PlaceNames();
 }

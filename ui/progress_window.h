@@ -31,7 +31,7 @@ class ProgressWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void Place(QWidget* widget, int left, int top, int width, int height);
+    void Place(QWidget* widget, float left, float top, float width, float height);
     // Empty, titled for mode, shown with the keyboard.
     void ShowStarting(TransferMode mode);
     // Shows the window in front, active, with the focus on Cancel.
