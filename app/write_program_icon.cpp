@@ -1,7 +1,9 @@
-// Build helper: writes the program's icon at one size as a PNG file, for the
-// desktop's icon theme.
-//   write_program_icon SIZE OUTPUT.png
+// Build helper: writes the program's icon at every size of
+// ProgramIconSizes() as PNG files into an icon theme's folder, one
+// SIZExSIZE/apps/kestrinrenamer.png for each size.
+//   write_program_icon THEME_FOLDER
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -9,12 +11,18 @@
 #include "ui/program_icons.h"
 
 int main(int argc, char* argv[]) {
-    bool isNumber = false;
-    const int size = argc == 3 ? QString::fromLocal8Bit(argv[1]).toInt(&isNumber) : 0;
-    if (!isNumber || !kestrin::ProgramIconSizes().contains(size)) {
-        std::fprintf(stderr, "usage: %s SIZE OUTPUT.png (SIZE one of 16 22 24 32 48 64 128 256)\n",
-                     argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s THEME_FOLDER\n", argv[0]);
         return 2;
     }
-    return kestrin::ProgramPicture(size).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    const QDir theme(QString::fromLocal8Bit(argv[1]));
+    for (const int size : kestrin::ProgramIconSizes()) {
+        const QString folder = QString("%1x%1/apps").arg(size);
+        const QString file = theme.filePath(folder + "/kestrinrenamer.png");
+        if (!theme.mkpath(folder) || !kestrin::ProgramPicture(size).save(file, "PNG")) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
 }
