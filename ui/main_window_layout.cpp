@@ -11,30 +11,32 @@ constexpr float kOverlap = 2;  // pixels: the input frame reaches this far into 
 class Placer {
   public:
     explicit Placer(LayoutResult& result) : result_(result) {}
-    // Sets target to rect unless it has a negative width or height.
-    void Place(int step, RectF& target, const RectF& rect) {
+    const RectF& operator[](RectF MainLayout::*part) const { return result_.geometry.*part; }
+    // Sets part to rect unless it has a negative width or height.
+    void Place(RectF MainLayout::*part, const RectF& rect) {
         if (rect.width < 0 || rect.height < 0) {
-            result_.skippedSteps.push_back(step);
+            result_.skipped.push_back(part);
             return;
         }
-        target = rect;
+        result_.geometry.*part = rect;
     }
 
   private:
     LayoutResult& result_;
 };
 
-// Steps 4 to 6 (or 8 to 10) inside one upper frame.
-void LayOutFrame(Placer& placer, int firstStep, const RectF& frame, RectF& box, RectF& label,
-                 RectF& list, TwipsPerPixel factors) {
-    const float frameWidth = frame.width * factors.x;
-    const float frameHeight = frame.height * factors.y;
-    placer.Place(firstStep, box,
-                 {kMargin, kBoxTop, frameWidth - kBothMargins - label.width, box.height});
-    placer.Place(firstStep + 1, label,
-                 {box.left + box.width, label.top, label.width, label.height});
-    placer.Place(firstStep + 2, list,
-                 {kMargin, list.top, frameWidth - kBothMargins, frameHeight - list.top - kMargin});
+// The folder box, its browse label to its right and the list below them,
+// inside one upper frame.
+void LayOutFrame(Placer& placer, RectF MainLayout::*frame, RectF MainLayout::*box,
+                 RectF MainLayout::*label, RectF MainLayout::*list, TwipsPerPixel factors) {
+    const float frameWidth = placer[frame].width * factors.x;
+    const float frameHeight = placer[frame].height * factors.y;
+    placer.Place(box, {kMargin, kBoxTop, frameWidth - kBothMargins - placer[label].width,
+                       placer[box].height});
+    placer.Place(label, {placer[box].left + placer[box].width, placer[label].top,
+                         placer[label].width, placer[label].height});
+    placer.Place(list, {kMargin, placer[list].top, frameWidth - kBothMargins,
+                        frameHeight - placer[list].top - kMargin});
 }
 
 }  // namespace
@@ -56,15 +58,15 @@ MainLayout DesignedMainLayout(TwipsPerPixel f) {
 LayoutResult LayOutMainWindow(const MainLayout& current, float width, float height,
                               TwipsPerPixel factors) {
     LayoutResult result{current, {}};
-    MainLayout& g = result.geometry;
     Placer placer(result);
-    const float formatHeight = g.formatFrame.height;
-    placer.Place(2, g.formatFrame, {0, height - formatHeight, width, formatHeight});
-    placer.Place(3, g.inputFrame, {0, 0, width / 2 + kOverlap, height - formatHeight});
-    LayOutFrame(placer, 4, g.inputFrame, g.inputFolderBox, g.browseInput, g.inputView, factors);
-    placer.Place(7, g.previewFrame, {width / 2, 0, width / 2, height - formatHeight});
-    LayOutFrame(placer, 8, g.previewFrame, g.outputFolderBox, g.browseOutput, g.previewView,
-                factors);
+    const float formatHeight = current.formatFrame.height;
+    placer.Place(&MainLayout::formatFrame, {0, height - formatHeight, width, formatHeight});
+    placer.Place(&MainLayout::inputFrame, {0, 0, width / 2 + kOverlap, height - formatHeight});
+    LayOutFrame(placer, &MainLayout::inputFrame, &MainLayout::inputFolderBox,
+                &MainLayout::browseInput, &MainLayout::inputView, factors);
+    placer.Place(&MainLayout::previewFrame, {width / 2, 0, width / 2, height - formatHeight});
+    LayOutFrame(placer, &MainLayout::previewFrame, &MainLayout::outputFolderBox,
+                &MainLayout::browseOutput, &MainLayout::previewView, factors);
     return result;
 }
 

@@ -25,9 +25,9 @@ struct TwipsPerPixel {
 
 struct LayoutResult {
     MainLayout geometry;
-    // The placing steps (2 to 10) skipped because they would set a negative
-    // width or height; what they would have placed keeps its old geometry.
-    std::vector<int> skippedSteps;
+    // The parts not placed because they would have had a negative width or
+    // height, in the order they are placed; each keeps its old geometry.
+    std::vector<RectF MainLayout::*> skipped;
 };
 
 // The designed geometry, frames converted to pixels.

@@ -10,6 +10,9 @@ namespace {
 
 const TwipsPerPixel k15{15, 15};
 
+// Parts of the layout, as LayoutResult names those it skipped.
+using Parts = std::vector<RectF MainLayout::*>;
+
 // The designed layout with the format frame 81 pixels high, as at 15 twips per pixel.
 MainLayout Start() { return DesignedMainLayout(k15); }
 
@@ -37,7 +40,7 @@ void MainWindowLayoutTest::workedExample() {
     QCOMPARE(g.outputFolderBox, (RectF{120, 240, 2685, 315}));
     QCOMPARE(g.browseOutput, (RectF{2805, 240, 375, 315}));
     QCOMPARE(g.previewView, (RectF{120, 600, 3060, 2715}));
-    QVERIFY(r.skippedSteps.empty());
+    QVERIFY(r.skipped.empty());
 }
 
 void MainWindowLayoutTest::zeroClientArea() {
@@ -48,7 +51,7 @@ void MainWindowLayoutTest::zeroClientArea() {
     MainLayout expected = before;
     expected.formatFrame = r.geometry.formatFrame;
     QCOMPARE(r.geometry, expected);
-    QCOMPARE(r.skippedSteps, (std::vector<int>{3, 7}));
+    QVERIFY(r.skipped == Parts({&MainLayout::inputFrame, &MainLayout::previewFrame}));
     // Restoring lays everything out again.
     QCOMPARE(LayOutMainWindow(r.geometry, 440, 310, k15).geometry, before);
 }
@@ -79,7 +82,7 @@ void MainWindowLayoutTest::tooNarrowForTheFolderBoxes() {
     QCOMPARE(r.geometry.inputFolderBox.width, before.inputFolderBox.width);
     QCOMPARE(r.geometry.browseInput.left, before.inputFolderBox.left + before.inputFolderBox.width);
     QCOMPARE(r.geometry.outputFolderBox.width, before.outputFolderBox.width);
-    QCOMPARE(r.skippedSteps, (std::vector<int>{4, 8}));
+    QVERIFY(r.skipped == Parts({&MainLayout::inputFolderBox, &MainLayout::outputFolderBox}));
     // The lists still fit: 22 px = 330 twips, less the margins.
     QCOMPARE(r.geometry.inputView.width, 22 * 15.0f - 240);
 }
