@@ -18,6 +18,7 @@
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/image_mount.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -125,46 +126,14 @@ std::map<std::string, std::string> Kept(const FileAttributes& a) {
             {"user attributes", AttributesText(a.userAttributes)}};
 }
 
-// An ext4 file system made in an image file for one test and mounted at a
-// folder (as root), unmounted again at the end. Its blocks are 4 KiB, none
-// kept for root: a value of a few KiB needs a block of its own beside the
-// inode, and a disk filled by root leaves it none.
-class Ext4Mount {
+// An ext4 file system of 4 KiB blocks, none kept for root: a value of a few
+// KiB needs a block of its own beside the inode, and a disk filled by root
+// leaves it none.
+class Ext4Mount : public ImageMount {
   public:
-    Ext4Mount(const std::string& image, const std::string& mountPoint) : mountPoint_(mountPoint) {
-        fs::create_directories(mountPoint);
-        const QString mkfs = FindTool("mkfs.ext4");
-        if (mkfs.isEmpty() || FindTool("mount").isEmpty()) {
-            problem_ = "mkfs.ext4 is not installed (e2fsprogs)";
-            return;
-        }
-        QString output;
-        if (RunProgram(FindTool("truncate"), {"-s", "16M", Q(image)}, &output) != 0 ||
-            RunProgram(mkfs, {"-q", "-F", "-b", "4096", "-m", "0", Q(image)}, &output) != 0) {
-            problem_ = "mkfs.ext4 failed: " + output.trimmed().toStdString();
-            return;
-        }
-        if (RunProgram(FindTool("mount"), {"-o", "loop", Q(image), Q(mountPoint)}, &output) != 0) {
-            problem_ = "no loop device to mount the image: " + output.trimmed().toStdString();
-            return;
-        }
-        mounted_ = true;
-    }
-    Ext4Mount(const Ext4Mount&) = delete;
-    Ext4Mount& operator=(const Ext4Mount&) = delete;
-    ~Ext4Mount() {
-        if (mounted_ && RunProgram(FindTool("umount"), {Q(mountPoint_)}) != 0)
-            RunProgram(FindTool("umount"), {"-l", Q(mountPoint_)});
-    }
-
-    bool Mounted() const { return mounted_; }
-    const std::string& Problem() const { return problem_; }
-
-  private:
-    static QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-    std::string mountPoint_, problem_;
-    bool mounted_ = false;
+    Ext4Mount(const std::string& image, const std::string& mountPoint)
+        : ImageMount(image, mountPoint, "mkfs.ext4", {"-q", "-F", "-b", "4096", "-m", "0"}, "16M",
+                     "e2fsprogs") {}
 };
 
 }  // namespace

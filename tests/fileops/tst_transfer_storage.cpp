@@ -19,30 +19,9 @@ using namespace kestrin::testing;
 
 namespace {
 
-QString Tool(const QString& tool) {
-    QString path = QStandardPaths::findExecutable(tool);
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-    return path;
-}
-
 // Its exit code, or -1; what it said goes to output.
 int Run(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
-    const QString path = Tool(tool);
-    if (path.isEmpty()) return -1;
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    if (output) {
-        *output =
-            QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError())
-                .trimmed();
-    }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return RunTool(tool, arguments, output, 60000);
 }
 
 // An ext4 file system in an image file, made where it is stored (image) and

@@ -6,12 +6,12 @@
 // numbers are not stable either: one file looked up under two spellings gets
 // two numbers; and the FUSE drivers answer chmod and chown differently.
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <filesystem>
 #include <string>
+
+#include "tests/support/tools.h"
 
 namespace kestrin::testing {
 
@@ -62,36 +62,19 @@ class CardMount {
 
     static QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-    static QString Find(const QString& tool) {
-        QString path = QStandardPaths::findExecutable(tool);
-        if (path.isEmpty()) {
-            path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-        }
-        return path;
-    }
-
-    // Runs a tool to its end; its exit code, or -1 when it is missing or crashed.
+    // Runs a tool to its end; its exit code, or -1 when it is missing or
+    // crashed. A failure is kept as the last error.
     int Run(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
-        const QString path = Find(tool);
-        if (path.isEmpty()) return -1;
-        QProcess process;
-        process.start(path, arguments);
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        const QString text = QString::fromLocal8Bit(process.readAllStandardOutput()) +
-                             QString::fromLocal8Bit(process.readAllStandardError());
-        if (output) *output = text.trimmed();
-        if (process.exitStatus() != QProcess::NormalExit) return -1;
-        if (process.exitCode() != 0) lastError_ = (tool + ": " + text.trimmed()).toStdString();
-        return process.exitCode();
+        QString text;
+        const int code = RunTool(tool, arguments, &text, 30000);
+        if (output) *output = text;
+        if (code > 0) lastError_ = (tool + ": " + text).toStdString();
+        return code;
     }
 
     bool Missing(const std::initializer_list<const char*> tools) {
         for (const char* tool : tools) {
-            if (Find(tool).isEmpty()) {
+            if (FindTool(tool).isEmpty()) {
                 problem_ = std::string(tool) + " is not installed";
                 unavailable_ = true;
                 return true;

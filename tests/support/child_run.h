@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/tools.h"
 #include "tests/support/transfer_invariant.h"
 
 namespace kestrin::testing {
@@ -33,14 +34,6 @@ inline std::vector<ReportedFile> ParseChildReports(const QByteArray& output, Tra
         files.push_back(std::move(file));
     }
     return files;
-}
-
-inline QString FindTool(const QString& tool) {
-    QString path = QStandardPaths::findExecutable(tool);
-    if (path.isEmpty()) {
-        path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-    }
-    return path;
 }
 
 inline std::string ThrowawayName() {

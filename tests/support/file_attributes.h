@@ -19,6 +19,8 @@
 
 #include "tests/support/file_fixture.h"
 
+#include "tests/support/tools.h"
+
 namespace kestrin::testing {
 
 struct FileAttributes {
@@ -175,24 +177,6 @@ inline std::string WidenedAccess(const std::map<std::string, int>& sourceAccess,
         }
     }
     return widened.str();
-}
-
-// Runs a program to its end; its exit code, or -1 when it could not run.
-// Its output and errors go to output when given.
-inline int RunProgram(const QString& program, const QStringList& arguments,
-                      QString* output = nullptr) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    if (output) {
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput() +
-                                         process.readAllStandardError());
-    }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 }  // namespace kestrin::testing

@@ -8,14 +8,14 @@
 
 #include <sys/vfs.h>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+
+#include "tests/support/tools.h"
 
 namespace kestrin::testing {
 
@@ -79,31 +79,8 @@ class FuseMount {
     static constexpr long kFuseMagic = 0x65735546;
     static QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-    static QString Find(const QString& tool) {
-        QString path = QStandardPaths::findExecutable(tool);
-        if (path.isEmpty()) {
-            path = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-        }
-        return path;
-    }
-
-    // Runs a tool to its end; its exit code, or -1 when it is missing or crashed.
     static int Run(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
-        const QString path = tool.startsWith('/') ? tool : Find(tool);
-        if (path.isEmpty()) return -1;
-        QProcess process;
-        process.start(path, arguments);
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        if (output) {
-            *output = QString::fromLocal8Bit(process.readAllStandardOutput() +
-                                             process.readAllStandardError())
-                          .trimmed();
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return RunTool(tool, arguments, output, 30000);
     }
 
     bool OnFuse() const {

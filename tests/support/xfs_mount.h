@@ -1,7 +1,6 @@
 #pragma once
 // An XFS file system with reflink, where files can share their blocks, made
-// in an image file for one test and mounted at a folder (as root); unmounted
-// again at the end, whatever the test did.
+// in an image file for one test; and whether a file's blocks are shared.
 
 #include <linux/fiemap.h>
 #include <linux/fs.h>
@@ -17,49 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_run.h"
-#include "tests/support/file_attributes.h"
+#include "tests/support/image_mount.h"
 
 namespace kestrin::testing {
 
-class XfsMount {
+// XFS with reflink. 300 MB is the least XFS makes; the image file stays sparse.
+class XfsMount : public ImageMount {
   public:
-    XfsMount(const std::string& image, const std::string& mountPoint) : mountPoint_(mountPoint) {
-        std::filesystem::create_directories(mountPoint);
-        const QString mkfs = FindTool("mkfs.xfs");
-        if (mkfs.isEmpty() || FindTool("mount").isEmpty()) {
-            problem_ = "mkfs.xfs is not installed (xfsprogs)";
-            return;
-        }
-        QString output;
-        // 300 MB is the least XFS makes; the image file stays sparse.
-        if (RunProgram(FindTool("truncate"), {"-s", "320M", Q(image)}, &output) != 0 ||
-            RunProgram(mkfs, {"-q", "-m", "reflink=1", Q(image)}, &output) != 0) {
-            problem_ = "mkfs.xfs failed: " + output.trimmed().toStdString();
-            return;
-        }
-        if (RunProgram(FindTool("mount"), {"-o", "loop", Q(image), Q(mountPoint)}, &output) != 0) {
-            problem_ = "the XFS image could not be mounted: " + output.trimmed().toStdString();
-            return;
-        }
-        mounted_ = true;
+    XfsMount(const std::string& image, const std::string& mountPoint)
+        : ImageMount(image, mountPoint, "mkfs.xfs", {"-q", "-m", "reflink=1"}, "320M", "xfsprogs") {
     }
-    XfsMount(const XfsMount&) = delete;
-    XfsMount& operator=(const XfsMount&) = delete;
-    ~XfsMount() {
-        if (!mounted_) return;
-        if (RunProgram(FindTool("umount"), {Q(mountPoint_)}) != 0)
-            RunProgram(FindTool("umount"), {"-l", Q(mountPoint_)});
-    }
-
-    bool Mounted() const { return mounted_; }
-    const std::string& Problem() const { return problem_; }
-
-  private:
-    static QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-    std::string mountPoint_, problem_;
-    bool mounted_ = false;
 };
 
 // Whether every extent of the file's data is shared with another file (a
