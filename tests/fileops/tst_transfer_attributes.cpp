@@ -136,6 +136,19 @@ class Ext4Mount : public ImageMount {
                      "e2fsprogs") {}
 };
 
+// The one file f, to be copied or moved as f.new.
+PlainLists OneFile(bool move) {
+    PlainLists lists =
+        PlainLists::KeepingNames({"f"}, move ? TransferMode::Move : TransferMode::Copy);
+    lists.newNames = {"f.new"};
+    return lists;
+}
+
+// The input and output folders, as the snapshots name them.
+std::vector<std::pair<std::string, std::string>> Roots(const fs::path& in, const fs::path& out) {
+    return {{"in", in.string()}, {"out", out.string()}};
+}
+
 }  // namespace
 
 class TransferAttributesTest : public QObject {
@@ -261,14 +274,10 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
     QVERIFY2(RunProgram(toolProgram, wrappedArguments, &toolOutput) == 0, qPrintable(toolOutput));
     const FileAttributes byTool = ReadAttributes((toolOut / "f.new").string());
 
-    PlainLists lists;
-    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
-    lists.inputs = {"f"};
-    lists.newNames = {"f.new"};
+    PlainLists lists = OneFile(move);
     RecordingSink sink;
     sink.lists = &lists;
-    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
-                                                                        {"out", out.string()}};
+    const auto roots = Roots(in, out);
     const Snapshot before = TakeJoinedSnapshot(roots);
     if (user) {
         const std::string problem = user->RunChild(KESTRIN_TRANSFER_CHILD, in.string(),
@@ -380,14 +389,10 @@ void TransferAttributesTest::failsWhereAnAttributeCannotBeKept() {
     ::close(filler);
     QCOMPARE(fs::space(out).available, std::uintmax_t(4096));
 
-    PlainLists lists;
-    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
-    lists.inputs = {"f"};
-    lists.newNames = {"f.new"};
+    PlainLists lists = OneFile(move);
     RecordingSink sink;
     sink.lists = &lists;
-    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
-                                                                        {"out", out.string()}};
+    const auto roots = Roots(in, out);
     const Snapshot before = TakeJoinedSnapshot(roots);
     bool running = false;
     RunTransfer(in.string(), out.string(), lists, sink, running);
