@@ -14,12 +14,33 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("FailureText", text); }
 
+// Where a system error came from, where that tells a person more than the
+// error alone: a full disk while the attributes were kept means the data
+// fitted but what the file carries besides did not.
+QString StepText(FileStep step) {
+    switch (step) {
+        case FileStep::KeepAttributes:
+            return Tr(" while keeping its attributes");
+        case FileStep::Flush:
+            return Tr(" while writing it to disk");
+        case FileStep::RemoveSource:
+            return Tr(" while removing the original");
+        case FileStep::None:
+        case FileStep::ReadSource:
+        case FileStep::CreateTarget:
+        case FileStep::CopyData:
+        case FileStep::Publish:
+            return {};
+    }
+    return {};
+}
+
 QString FailureReason(const FailedFile& failed) {
     switch (failed.failure) {
         case FileFailure::None:
             return {};
         case FileFailure::System:
-            return ErrnoText(failed.error);
+            return ErrnoText(failed.error) + StepText(failed.step);
         case FileFailure::InputFolder:
             return Tr("input folder: %1").arg(ErrnoText(failed.error));
         case FileFailure::OutputFolder:

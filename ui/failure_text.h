@@ -17,6 +17,7 @@ struct FailedFile {
     int error = 0;  // the errno value, where there is one
     // Where the unfinished copy could not be removed: the errno value of that.
     int leftoverError = 0;
+    FileStep step = FileStep::None;  // the step the errno value came from
 };
 
 // Why the file failed, in the words of the failure message after a run

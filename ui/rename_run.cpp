@@ -37,8 +37,8 @@ void RenameRun::FileDone(const std::string& inputName, const std::string& newNam
                          std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
     handled_ = done;
     if (!outcome.done) {
-        failures_.push_back(
-            {inputName, newName, outcome.failure, outcome.error, outcome.leftoverError});
+        failures_.push_back({inputName, newName, outcome.failure, outcome.error,
+                             outcome.leftoverError, outcome.step});
     }
     // Painting more often than a screen can show would only slow the run.
     const bool last = done >= total;
