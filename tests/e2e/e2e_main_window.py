@@ -310,6 +310,21 @@ class RenameRefused(ProgramCase):
                     self.assertFalse((app.work / "missing").exists())
 
 
+class QuietProgram(ProgramCase):
+    """A person's terminal or the desktop's journal hears nothing of a
+    program that works: not at start-up with names in many scripts, not
+    during a run."""
+
+    def test_nothing_printed_at_start_up_and_in_a_run(self):
+        with self.program() as app:
+            self.assertEqual(app.rows("filesIn"), listed_order(SAMPLE))
+            copies = {new: SAMPLE[old]
+                      for old, new in zip(listed_order(SAMPLE), app.rows("filesOut"))}
+            self.choose_output(app)
+            self.rename(app, copies, dict(SAMPLE))
+            self.assertEqual(app.printed(), "")
+
+
 class OptionMenuAndRuns(ProgramCase):
     FILES = {"Alpha.TXT": b"alpha " * 1000, "beta": b"", "\u5831\u544a.Doc": b"\x00\xff cjk"}
 
