@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -192,6 +193,48 @@ using CopyProgress = std::function<bool(std::int64_t copied, std::int64_t size)>
 OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, bool replacing,
                               const CopyProgress& progress);
+
+// A copy made by a worker of the run, complete but under no final name
+// yet: the run publishes it in its turn, or drops it (Cancel), and then
+// nothing of it is left.
+class PreparedCopy {
+  public:
+    struct State;  // the platform's
+    PreparedCopy();
+    PreparedCopy(PreparedCopy&&) noexcept;
+    PreparedCopy& operator=(PreparedCopy&&) noexcept;
+    ~PreparedCopy();
+    // Complete, waiting for its name.
+    bool Ready() const { return state_ != nullptr; }
+    // Not ready: how it failed, or (declined) that the file is moved whole
+    // when its turn comes, as MoveNoReplace moves it.
+    OperationResult failure;
+    bool declined = false;
+    std::unique_ptr<State> state_;
+};
+
+// The first part of CopyReplacing: the copy written, not yet published.
+PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                         bool replacing, const CopyProgress& progress);
+// Its second part: the copy put under newName (replacing it where it was
+// prepared to).
+OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName);
+
+// The first part of a move across file systems of a plain file of one
+// name: its copy written (flushed unless it goes in a batch), not yet
+// published. Anything else is declined and moved whole by MoveNoReplace.
+PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
+                               const HeldFolder& to, bool batched, const CopyProgress& progress);
+// Its second part, as MoveNoReplace ends such a move: published (or the
+// copy of an earlier move at the target finished), then pending in batch,
+// or made durable and its source removed.
+OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
+                                 const std::string& name, const HeldFolder& to,
+                                 const std::string& newName, std::vector<PendingMove>* batch);
+
+// Whether the two held folders are on one device: where they are not, a
+// rename between them cannot succeed.
+bool OnOneDevice(const HeldFolder& a, const HeldFolder& b);
 
 // Moves name in from to newName in to without ever replacing a file there.
 // With a batch, a move across file systems publishes its copy, adds it to

@@ -92,7 +92,16 @@ class TransferProgress {
 // nothing of it is left). Copy replaces an existing target, but never one of the listed input
 // files nor a file this run has written; Move never replaces anything. A
 // file that fails is reported with its reason and the run goes on.
+//
+// The files are copied or moved by a few workers at once (workers of them;
+// 0 chooses by the output folder's kind, never more than the files), each
+// file's guards decided before it is handed out. Every report is still made
+// on the calling thread, in the order the files finish, each file once; the
+// lists are read when a file is handed out. Cancel starts no further file:
+// those in hand finish and are reported, or (a copy stopped within) leave
+// nothing. With one worker the run takes one file after the other.
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
-                 const TransferLists& lists, TransferProgress& progress, bool& running);
+                 const TransferLists& lists, TransferProgress& progress, bool& running,
+                 std::size_t workers = 0);
 
 }  // namespace kestrin

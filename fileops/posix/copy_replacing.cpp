@@ -9,48 +9,86 @@
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/posix_support.h"
+#include "fileops/posix/prepared_copy.h"
 #include "fileops/posix/temporary_files.h"
 
 namespace kestrin::platform {
 
 using posix::Failed;
-using posix::FileDescriptor;
 
-OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, bool replacing,
-                              const CopyProgress& progress) {
+PreparedCopy::PreparedCopy() = default;
+PreparedCopy::PreparedCopy(PreparedCopy&&) noexcept = default;
+PreparedCopy& PreparedCopy::operator=(PreparedCopy&&) noexcept = default;
+PreparedCopy::~PreparedCopy() = default;
+
+namespace {
+
+PreparedCopy NotPrepared(OperationResult failure) {
+    PreparedCopy copy;
+    copy.failure = failure;
+    return copy;
+}
+
+}  // namespace
+
+PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                         bool replacing, const CopyProgress& progress) {
     // Only plain files are opened: opening a device node can act on the
     // device. Non-blocking all the same, so that a pipe put there since
     // cannot hang the run.
     struct stat entryStat;
     if (::fstatat(from.Handle(), name.c_str(), &entryStat, 0) != 0)
-        return Failed(errno, FileStep::ReadSource);
-    if (!S_ISREG(entryStat.st_mode)) return Failed(Refusal::NotPlainFile);
-    FileDescriptor in(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.Get() < 0) return Failed(errno, FileStep::ReadSource);
-    struct stat sourceStat;
-    if (::fstat(in.Get(), &sourceStat) != 0) return Failed(errno, FileStep::ReadSource);
-    if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
+        return NotPrepared(Failed(errno, FileStep::ReadSource));
+    if (!S_ISREG(entryStat.st_mode)) return NotPrepared(Failed(Refusal::NotPlainFile));
+    auto state = std::make_unique<PreparedCopy::State>();
+    state->in.Reset(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (state->in.Get() < 0) return NotPrepared(Failed(errno, FileStep::ReadSource));
+    struct stat& sourceStat = state->opened;
+    if (::fstat(state->in.Get(), &sourceStat) != 0)
+        return NotPrepared(Failed(errno, FileStep::ReadSource));
+    if (!S_ISREG(sourceStat.st_mode)) return NotPrepared(Failed(Refusal::NotPlainFile));
 
     // A replacement needs a name to be renamed over the old file; a new file
     // may be unnamed until it is linked under its name.
-    posix::UnpublishedFile out(to.Handle(), !replacing);
-    if (out.Get() < 0) return Failed(out.Error(), FileStep::CreateTarget);
-    struct stat writtenStat;
+    state->replacing = replacing;
+    state->out = std::make_unique<posix::UnpublishedFile>(to.Handle(), !replacing);
+    if (state->out->Get() < 0)
+        return NotPrepared(Failed(state->out->Error(), FileStep::CreateTarget));
     FileStep step = FileStep::None;
     // The old target is lost once renamed over: its replacement must be on disk first.
-    int error =
-        posix::WriteCopy(in.Get(), out.Get(), sourceStat, progress, replacing, writtenStat, step);
-    if (error == 0) {
-        step = FileStep::Publish;
-        error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
+    if (const int error = posix::WriteCopy(state->in.Get(), state->out->Get(), sourceStat, progress,
+                                           replacing, state->written, step);
+        error != 0) {
+        return NotPrepared(Failed(error, step));
     }
+    if (const int error = state->out->CloseIfNamed(); error != 0)
+        return NotPrepared(Failed(error, FileStep::Publish));
+    // Read to its end: the source is not needed any more.
+    state->in.Close();
+    PreparedCopy copy;
+    copy.state_ = std::move(state);
+    return copy;
+}
+
+OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName) {
+    if (!copy.Ready()) return copy.failure;
+    const std::unique_ptr<PreparedCopy::State> state = std::move(copy.state_);
+    posix::UnpublishedFile& out = *state->out;
+    const int error =
+        state->replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
     if (error != 0) {
-        OperationResult failure = Failed(error, step);
+        OperationResult failure = Failed(error, FileStep::Publish);
         failure.leftoverError = out.LeftoverError();
         return failure;
     }
-    return posix::Succeeded(posix::IdentityOf(writtenStat));
+    return posix::Succeeded(posix::IdentityOf(state->written));
+}
+
+OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                              const std::string& newName, bool replacing,
+                              const CopyProgress& progress) {
+    PreparedCopy copy = PrepareCopy(from, name, to, replacing, progress);
+    return PublishCopy(copy, newName);
 }
 
 }  // namespace kestrin::platform

@@ -14,6 +14,7 @@
 #include "fileops/platform_files.h"
 #include "fileops/posix/move_steps.h"
 #include "fileops/posix/posix_support.h"
+#include "fileops/posix/prepared_copy.h"
 #include "fileops/posix/temporary_files.h"
 
 namespace kestrin::platform {
@@ -105,6 +106,81 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 }
 
 }  // namespace
+
+PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
+                               const HeldFolder& to, bool batched, const CopyProgress& progress) {
+    PreparedCopy copy;
+    const auto notPrepared = [&](OperationResult failure) {
+        copy.failure = failure;
+        return std::move(copy);
+    };
+    struct stat sourceStat;
+    if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
+        return notPrepared(Failed(errno, FileStep::ReadSource));
+    // Links, files of several names, folders and special files: moved
+    // whole in their turn.
+    if (!S_ISREG(sourceStat.st_mode) || sourceStat.st_nlink > 1) {
+        copy.declined = true;
+        return copy;
+    }
+    auto state = std::make_unique<PreparedCopy::State>();
+    state->in.Reset(
+        ::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (state->in.Get() < 0) return notPrepared(Failed(errno, FileStep::ReadSource));
+    struct stat& opened = state->opened;
+    if (::fstat(state->in.Get(), &opened) != 0)
+        return notPrepared(Failed(errno, FileStep::ReadSource));
+    if (!posix::SameUnchanged(opened, sourceStat)) return notPrepared(Failed(Refusal::Changed));
+    state->out = std::make_unique<posix::UnpublishedFile>(to.Handle(), true);
+    if (state->out->Get() < 0)
+        return notPrepared(Failed(state->out->Error(), FileStep::CreateTarget));
+    FileStep step = FileStep::None;
+    // Alone, the copy is flushed now; in a batch, with the others.
+    if (const int error = posix::WriteCopy(state->in.Get(), state->out->Get(), opened, progress,
+                                           !batched, state->written, step);
+        error != 0) {
+        return notPrepared(Failed(error, step));
+    }
+    if (const int error = state->out->CloseIfNamed(); error != 0)
+        return notPrepared(Failed(error, FileStep::Publish));
+    copy.state_ = std::move(state);
+    return copy;
+}
+
+OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
+                                 const std::string& name, const HeldFolder& to,
+                                 const std::string& newName, std::vector<PendingMove>* batch) {
+    if (!copy.Ready()) return copy.failure;
+    const std::unique_ptr<PreparedCopy::State> state = std::move(copy.state_);
+    const struct stat& opened = state->opened;
+    // A newer version saved during the copy (written in place, or put there
+    // by a rename) must not be deleted for the old one.
+    if (!posix::SourceUnchanged(from, name, state->in.Get(), opened))
+        return Failed(Refusal::Changed);
+    // Published only once its close said the storage kept it.
+    if (const int error = state->out->PublishNoReplace(newName); error != 0) {
+        // What stands there may be the copy of an earlier move cut short.
+        if (error == EEXIST) {
+            state->out.reset();
+            if (auto finished = posix::FinishEarlierCopy(from, name, to, newName, opened))
+                return *finished;
+        }
+        OperationResult failure = Failed(error, FileStep::Publish);
+        failure.leftoverError = state->out ? state->out->LeftoverError() : 0;
+        return failure;
+    }
+    if (batch) return posix::Pending(*batch, name, newName, opened, state->written);
+    if (const int error = posix::FlushFolder(to); error != 0)
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
+    if (!posix::SourceUnchanged(from, name, state->in.Get(), opened))
+        return posix::RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
+    return posix::RemoveSource(from, name, to, newName, state->written);
+}
+
+bool OnOneDevice(const HeldFolder& a, const HeldFolder& b) {
+    struct stat x, y;
+    return ::fstat(a.Handle(), &x) == 0 && ::fstat(b.Handle(), &y) == 0 && x.st_dev == y.st_dev;
+}
 
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, const CopyProgress& progress,

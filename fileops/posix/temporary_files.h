@@ -49,6 +49,11 @@ class UnpublishedFile {
     // Puts the file under name, atomically replacing what is there; closed
     // first, so that a failed close leaves what is there as it was.
     int PublishReplacing(const std::string& name);
+    // A file under a temporary name is closed now, so that its close (where
+    // FUSE and network file systems send it to the storage) is checked
+    // before its turn to be published: 0 or the errno value. An unnamed
+    // file stays open until it has its name.
+    int CloseIfNamed() { return name_.empty() ? 0 : fd_.Close(); }
     // Where a published name could not be removed after a failed close:
     // the errno value of that removal, else 0.
     int LeftoverError() const { return leftoverError_; }

@@ -1,0 +1,23 @@
+#pragma once
+// What a prepared copy holds on POSIX until it is published or dropped.
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "fileops/platform_files.h"
+#include "fileops/posix/posix_support.h"
+#include "fileops/posix/temporary_files.h"
+
+namespace kestrin::platform {
+
+struct PreparedCopy::State {
+    posix::FileDescriptor in;
+    std::unique_ptr<posix::UnpublishedFile> out;
+    // The source as it was copied, and the copy.
+    struct stat opened {};
+    struct stat written {};
+    bool replacing = false;
+};
+
+}  // namespace kestrin::platform
