@@ -1,6 +1,7 @@
 // A transfer run with a sink that only counts.
 //   bench_transfer make FOLDER COUNT SIZE   creates COUNT files of SIZE bytes
-//   bench_transfer copy|move IN OUT          runs over every file of IN
+//   bench_transfer copy|move IN OUT [WORKERS] runs over every file of IN, with
+//                                            WORKERS workers (0 or none: the run's choice)
 // A run prints "<mode> <count> files\t<milliseconds>"; it fails if any file failed.
 
 #include <fcntl.h>
@@ -43,8 +44,9 @@ int main(int argc, char* argv[]) {
     if (argc == 5 && std::strcmp(argv[1], "make") == 0) {
         return MakeFiles(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     }
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s make FOLDER COUNT SIZE | copy|move IN OUT\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s make FOLDER COUNT SIZE | copy|move IN OUT [WORKERS]\n",
+                     argv[0]);
         return 2;
     }
     const testing::PlainLists lists = testing::PlainLists::KeepingNames(
@@ -53,8 +55,9 @@ int main(int argc, char* argv[]) {
     testing::RecordingSink sink;
     sink.keepFiles = false;
     bool running = false;
-    const double took =
-        bench::BestMilliseconds(1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running); });
+    const std::size_t workers = argc == 5 ? std::size_t(std::atol(argv[4])) : 0;
+    const double took = bench::BestMilliseconds(
+        1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running, workers); });
     std::printf("%s %zu files\t%.1f\n", argv[1], lists.inputs.size(), took);
     return sink.failed == 0 ? 0 : 1;
 }

@@ -46,6 +46,6 @@ int main(int argc, char** argv) {
     for (const std::string& name : lists.inputs) lists.newNames.push_back(name + suffix);
     PrintingProgress progress;
     bool running = false;
-    RunTransfer(argv[1], argv[2], lists, progress, running);
+    RunTransfer(argv[1], argv[2], lists, progress, running, testing::TestWorkers());
     return 0;
 }

@@ -285,7 +285,7 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
         QVERIFY2(problem.empty(), problem.c_str());
     } else {
         bool running = false;
-        RunTransfer(in.string(), out.string(), lists, sink, running);
+        RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
     }
     const Snapshot after = TakeJoinedSnapshot(roots);
     QCOMPARE(sink.files.size(), std::size_t(1));
@@ -395,7 +395,7 @@ void TransferAttributesTest::failsWhereAnAttributeCannotBeKept() {
     const auto roots = Roots(in, out);
     const Snapshot before = TakeJoinedSnapshot(roots);
     bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running);
+    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
     const Snapshot after = TakeJoinedSnapshot(roots);
 
     QCOMPARE(sink.files.size(), std::size_t(1));

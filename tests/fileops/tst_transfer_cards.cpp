@@ -162,7 +162,7 @@ void TransferCardsTest::runOntoCard() {
     sink.lists = &lists;
     const Snapshot before = TakeSnapshot(root);
     bool running = false;
-    RunTransfer(in.string(), card.string(), lists, sink, running);
+    RunTransfer(in.string(), card.string(), lists, sink, running, TestWorkers());
     const Snapshot after = TakeSnapshot(root);
 
     QCOMPARE(sink.files.size(), expected.size());

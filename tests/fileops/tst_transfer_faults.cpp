@@ -418,7 +418,8 @@ void TransferFaultsTest::runKeepsItsPromise() {
         QVERIFY2(problem.empty(), problem.c_str());
     } else {
         bool running = false;
-        RunTransfer(scene.in.string(), scene.target.string(), scene.lists, scene.sink, running);
+        RunTransfer(scene.in.string(), scene.target.string(), scene.lists, scene.sink, running,
+                    TestWorkers());
     }
     const Snapshot after = TakeSnapshot(scene.root);
     if (!scene.renamedFrom.empty()) before = Renamed(before, scene.renamedFrom, scene.renamedTo);

@@ -285,7 +285,7 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
     };
     const Snapshot before = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
     bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running);
+    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
     const Snapshot after = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
 
     QVERIFY2(sink.copiedWhenSaved > 0, "no progress was told while the source was copied");

@@ -123,7 +123,7 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
         RecordingSink sink;
         sink.lists = &lists;
         bool running = false;
-        RunTransfer(in.string(), out.string(), lists, sink, running);
+        RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
         files = sink.files;
     }
     const Snapshot after = TakeJoinedSnapshot(roots);

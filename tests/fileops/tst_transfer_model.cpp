@@ -1,7 +1,9 @@
 // Randomized runs against a simple model of what a run should do: random
 // names (colliding, unusable and odd ones), formats and settings, Copy or
 // Move, the same or another output folder, the mode switched and Cancel at
-// random files. Each run is also checked against the promise of a run.
+// random files. Each run is also checked against the promise of a run, and
+// made twice, by a pool of workers and by one worker: the trees after both
+// and the reports of both must be the same.
 
 #include <QTest>
 #include <random>
@@ -81,6 +83,29 @@ struct Model {
     }
 };
 
+// What one run of a seed left: the tree around both folders, and the reports.
+struct SeedRun {
+    Snapshot after;
+    std::vector<ReportedFile> files;
+};
+
+// Whether two runs of one seed reported the same files, the same way.
+std::string SameReports(const std::vector<ReportedFile>& a, const std::vector<ReportedFile>& b) {
+    if (a.size() != b.size())
+        return std::to_string(a.size()) + " reports against " + std::to_string(b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k].inputName != b[k].inputName || a[k].newName != b[k].newName ||
+            a[k].mode != b[k].mode || Describe(a[k].outcome) != Describe(b[k].outcome)) {
+            return "report " + std::to_string(k + 1) + ": " + a[k].inputName + " " +
+                   Describe(a[k].outcome) + " against " + b[k].inputName + " " +
+                   Describe(b[k].outcome);
+        }
+    }
+    return {};
+}
+
+void RunSeed(unsigned seed, std::size_t workers, SeedRun& result);
+
 }  // namespace
 
 class TransferModelTest : public QObject {
@@ -90,15 +115,35 @@ class TransferModelTest : public QObject {
 };
 
 void TransferModelTest::randomRunsMatchTheModel() {
-    const AsciiLocale locale;
     for (int run = 0; run < kRuns; ++run) {
         const unsigned seed = kFirstSeed + unsigned(run);
+        // The pool (as many workers as the run chooses, or the tests ask
+        // for), then one worker.
+        SeedRun pooled, alone;
+        RunSeed(seed, TestWorkers(), pooled);
+        if (QTest::currentTestFailed()) return;
+        RunSeed(seed, 1, alone);
+        if (QTest::currentTestFailed()) return;
+        const QByteArray context = "seed " + QByteArray::number(seed) + ", pool against one worker";
+        const std::string reports = SameReports(pooled.files, alone.files);
+        QVERIFY2(reports.empty(), context + ": " + QByteArray::fromStdString(reports));
+        QVERIFY2(pooled.after == alone.after, context + ": the trees differ");
+    }
+}
+
+namespace {
+
+// One randomized run of seed, checked against the model and the promise.
+void RunSeed(unsigned seed, std::size_t workers, SeedRun& result) {
+    const AsciiLocale locale;
+    {
         std::mt19937 random(seed);
         auto pick = [&](std::size_t n) {
             return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
         };
         auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
-        const QByteArray context = "seed " + QByteArray::number(seed);
+        const QByteArray context =
+            "seed " + QByteArray::number(seed) + ", workers " + QByteArray::number(int(workers));
 
         TemporaryFolder base;
         const std::string root = base.path().toStdString();
@@ -150,7 +195,7 @@ void TransferModelTest::randomRunsMatchTheModel() {
             }
             if (done == cancelAfter) running = false;
         };
-        RunTransfer(root + "/in", root + "/" + outRel, lists, sink, running);
+        RunTransfer(root + "/in", root + "/" + outRel, lists, sink, running, workers);
         const Snapshot after = TakeSnapshot(root);
 
         const std::size_t expectedCount = cancelAfter ? cancelAfter : lists.inputs.size();
@@ -166,10 +211,14 @@ void TransferModelTest::randomRunsMatchTheModel() {
         }
         const std::string problems = CheckRun(before, after, sink.files, inRel, outRel);
         QVERIFY2(problems.empty(), context + "\n" + QByteArray::fromStdString(problems));
+        result.after = after;
+        result.files = sink.files;
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
 }
+
+}  // namespace
 
 QTEST_APPLESS_MAIN(TransferModelTest)
 #include "tst_transfer_model.moc"

@@ -61,7 +61,7 @@ struct RunResult {
 
 void Run(const fs::path& in, const fs::path& out, Lists& lists, RunResult& result) {
     result.recorder.running = &result.running;
-    RunTransfer(in.string(), out.string(), lists, result.recorder, result.running);
+    RunTransfer(in.string(), out.string(), lists, result.recorder, result.running, TestWorkers());
 }
 
 std::set<std::string> Set(std::initializer_list<std::string> names) { return names; }
@@ -101,7 +101,7 @@ void TransferRunTest::copiesUnderNewNames() {
     RunResult r;
     // Without a trailing separator on the output folder, and with one on the input folder.
     r.recorder.running = &r.running;
-    RunTransfer(f.in.string() + "/", f.out.string(), lists, r.recorder, r.running);
+    RunTransfer(f.in.string() + "/", f.out.string(), lists, r.recorder, r.running, TestWorkers());
 
     QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Copy});
     QCOMPARE(r.recorder.files.size(), std::size_t(3));

@@ -168,7 +168,7 @@ void TransferStorageTest::runOntoFailingStorage() {
     sink.lists = &lists;
     const Snapshot before = TakeSnapshot(root);
     bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running);
+    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
     mount.FailNothing();
     const Snapshot after = TakeSnapshot(root);
 

@@ -4,6 +4,7 @@
 // records every report (or, for runs of very many files, only counts them).
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,6 +13,14 @@
 #include "fileops/transfer_run.h"
 
 namespace kestrin::testing {
+
+// The workers the tests' runs are made with: KESTRIN_TEST_WORKERS where it
+// is set (ctest runs the transfer tests once more with 1), else 0, the
+// run's own choice.
+inline std::size_t TestWorkers() {
+    const char* text = std::getenv("KESTRIN_TEST_WORKERS");
+    return text ? std::size_t(std::strtoul(text, nullptr, 10)) : 0;
+}
 
 // Lists that never change unless the caller changes them; past the end of
 // either list, the empty text.
