@@ -90,6 +90,8 @@ class TransferRunTest : public QObject {
     void stopsOrSwitchesBetweenFiles_data();
     void stopsOrSwitchesBetweenFiles();
     void listShrinkingDuringTheRun();
+    void cancelDuringARunOfManyFiles_data();
+    void cancelDuringARunOfManyFiles();
     void emptyList();
     void nonUtf8NamesKeepTheirBytes();
 };
@@ -599,6 +601,58 @@ void TransferRunTest::listShrinkingDuringTheRun() {
     emptied.recorder.onPump = [&](std::int64_t) { two.inputs.clear(); };
     Run(g.in, g.out, two, emptied);
     QCOMPARE(emptied.recorder.files.size(), std::size_t(1));
+}
+
+void TransferRunTest::cancelDuringARunOfManyFiles_data() {
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move across file systems") << true;
+}
+
+// Cancel while the workers have many files in hand: the files reported
+// are exactly the files written, each whole (a moved one gone from the
+// input folder), and nothing else is left, no temporary file either.
+void TransferRunTest::cancelDuringARunOfManyFiles() {
+    QFETCH(bool, move);
+    constexpr int kFiles = 20000;
+    const AcrossFileSystems folders;
+    if (move && !folders.Made()) QSKIP("no second file system at /dev/shm");
+    const fs::path in = folders.in, out = folders.out;
+    Lists lists;
+    lists.mode = move ? TransferMode::Move : TransferMode::Copy;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        WriteFile(in / name, name + std::string(std::size_t(i % 97), '.'));
+        lists.inputs.push_back(name);
+        lists.newNames.push_back(name + ".new");
+    }
+    const Snapshot before = TakeSnapshot(in.string());
+    RunResult r;
+    r.recorder.onPump = [&](std::int64_t done) {
+        if (done == kFiles / 3) r.running = false;
+    };
+    Run(in, out, lists, r);
+
+    // A move's Cancel takes effect at the end of the batch in hand.
+    if (move) {
+        QVERIFY(r.recorder.files.size() >= std::size_t(kFiles / 3));
+        QVERIFY(r.recorder.files.size() < std::size_t(kFiles / 3 + 256));
+    } else {
+        QCOMPARE(r.recorder.files.size(), std::size_t(kFiles / 3));
+    }
+    std::set<std::string> reported;
+    for (const ReportedFile& file : r.recorder.files) {
+        QVERIFY2(file.outcome.done, (file.inputName + ": " + Describe(file.outcome)).c_str());
+        reported.insert(file.newName);
+    }
+    QCOMPARE(EntryNames(out), reported);
+    for (const ReportedFile& file : r.recorder.files) {
+        QCOMPARE(ReadFile(out / file.newName), before.at(file.inputName).content);
+    }
+    // What was not reported stays where it was.
+    const Snapshot inAfter = TakeSnapshot(in.string());
+    QCOMPARE(inAfter.size(), before.size() - (move ? reported.size() : 0));
+    for (const auto& [name, entry] : inAfter) QVERIFY(before.at(name) == entry);
 }
 
 void TransferRunTest::emptyList() {
