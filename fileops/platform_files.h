@@ -150,6 +150,15 @@ struct FolderTraits {
     // on FUSE and network file systems, where that flush does not reach
     // the storage: each file is flushed, and its close checked, on its own.
     bool flushReachesStorage = true;
+    // What a new file made in the folder is given, found once from a file
+    // made there (newFilesKnown): its device, owner and group, which of the
+    // permission bits 0777 asked for at its creation it keeps, and whether
+    // the folder gives it an access control list of its own (a default list).
+    bool newFilesKnown = false;
+    std::uint64_t device = 0;
+    std::uint32_t newFileUid = 0, newFileGid = 0;
+    std::uint32_t newFileModeKept = 0;
+    bool inheritsAcl = true;
 };
 
 // Finds out the traits of folder's file system: by its kind, and by looking
@@ -214,17 +223,25 @@ class PreparedCopy {
 };
 
 // The first part of CopyReplacing: the copy written, not yet published.
+// With the output folder's traits (newFilesKnown), what a new file there
+// is given is not asked again.
 PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                         bool replacing, const CopyProgress& progress);
-// Its second part: the copy put under newName (replacing it where it was
-// prepared to).
+                         bool replacing, const CopyProgress& progress,
+                         const FolderTraits* traits = nullptr);
+// Its second part: the copy put under newName, never over anything there
+// (EEXIST: an unnamed copy then stays ready, for PublishCopyReplacing), or
+// replacing it where it was prepared to.
 OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName);
+// The copy put under newName in place of what stands there: made durable
+// first, given a temporary name, and renamed over it.
+OperationResult PublishCopyReplacing(PreparedCopy& copy, const std::string& newName);
 
 // The first part of a move across file systems of a plain file of one
 // name: its copy written (flushed unless it goes in a batch), not yet
 // published. Anything else is declined and moved whole by MoveNoReplace.
 PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
-                               const HeldFolder& to, bool batched, const CopyProgress& progress);
+                               const HeldFolder& to, bool batched, const CopyProgress& progress,
+                               const FolderTraits* traits = nullptr);
 // Its second part, as MoveNoReplace ends such a move: published (or the
 // copy of an earlier move at the target finished), then pending in batch,
 // or made durable and its source removed.
@@ -232,9 +249,11 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
                                  const std::string& name, const HeldFolder& to,
                                  const std::string& newName, std::vector<PendingMove>* batch);
 
-// Whether the two held folders are on one device: where they are not, a
-// rename between them cannot succeed.
-bool OnOneDevice(const HeldFolder& a, const HeldFolder& b);
+// Learns from the devices of the two held folders, before the first file,
+// what copies between them cannot do (clone, or the kernel's copy between
+// two kinds of file system), so that no file asks. Returns whether they are
+// on one device: where they are not, a rename between them cannot succeed.
+bool LearnFolderPair(const HeldFolder& from, const HeldFolder& to);
 
 // Moves name in from to newName in to without ever replacing a file there.
 // With a batch, a move across file systems publishes its copy, adds it to

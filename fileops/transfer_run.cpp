@@ -26,7 +26,8 @@ using IdentitySet = std::unordered_set<platform::FileIdentity, platform::FileIde
 class Run {
   public:
     Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists)
-        : input_(platform::OpenFolder(WithTrailingSeparator(inputFolder), inputError_)),
+        : lists_(lists),
+          input_(platform::OpenFolder(WithTrailingSeparator(inputFolder), inputError_)),
           output_(platform::OpenFolder(WithTrailingSeparator(outputFolder), outputError_)) {
         if (!input_.IsOpen() || !output_.IsOpen()) return;
         traits_ = platform::ProbeFolder(output_);
@@ -35,9 +36,16 @@ class Run {
         byName_ = traits_.foldsCase || !traits_.stableIdentity;
         const auto in = platform::IdentityOf(input_);
         sameFolder_ = in && in == platform::IdentityOf(output_);
-        oneDevice_ = platform::OnOneDevice(input_, output_);
+        oneDevice_ = platform::LearnFolderPair(input_, output_);
         platform::RemoveStaleTemporaries(output_);
-        RememberInputs(lists);
+        // A Copy that learns of a target from the link that publishes its
+        // copy looks at the inputs only when a target first stands there:
+        // until then, no file was replaced.
+        if (byName_ && sameFolder_) {
+            for (std::int64_t i = 0; i < lists.InputCount(); ++i)
+                inputNames_.insert(NameKey(lists.InputName(i)));
+        }
+        if (lists.Mode() == TransferMode::Move || !traits_.newFilesKnown) RememberInputs();
     }
 
     // One file as handed out: what was decided before, and what a worker
@@ -83,11 +91,11 @@ class Run {
     // The part of the file's work a worker does.
     void Prepare(Work& work, const platform::CopyProgress& progress) const {
         if (work.kind == Work::Kind::Copy) {
-            work.prepared =
-                platform::PrepareCopy(input_, work.inputName, output_, work.replacing, progress);
+            work.prepared = platform::PrepareCopy(input_, work.inputName, output_, work.replacing,
+                                                  progress, &traits_);
         } else if (work.kind == Work::Kind::MoveAcross) {
-            work.prepared = platform::PrepareMoveAcross(input_, work.inputName, output_,
-                                                        traits_.flushReachesStorage, progress);
+            work.prepared = platform::PrepareMoveAcross(
+                input_, work.inputName, output_, traits_.flushReachesStorage, progress, &traits_);
         }
     }
 
@@ -101,8 +109,22 @@ class Run {
         }
         const TransferMode mode = work.mode;
         if (mode == TransferMode::Copy) {
-            return Outcome(platform::PublishCopy(work.prepared, work.newName), work.newName, mode);
+            platform::OperationResult result = platform::PublishCopy(work.prepared, work.newName);
+            // Something stands at the target: replaced, unless it must not be.
+            if (!result.ok && result.error == EEXIST && work.prepared.Ready()) {
+                RememberInputs();
+                bool replacing = false;
+                if (const FileFailure refused =
+                        CopyRefusal(work.inputName, work.newName, replacing);
+                    refused != FileFailure::None) {
+                    work.prepared = platform::PreparedCopy();
+                    return FileOutcome::Failed(refused);
+                }
+                result = platform::PublishCopyReplacing(work.prepared, work.newName);
+            }
+            return Outcome(result, work.newName, mode);
         }
+        RememberInputs();
         if (work.respell) {
             return Outcome(platform::MoveToOtherSpelling(output_, work.inputName, work.newName,
                                                          traits_.stableIdentity),
@@ -203,9 +225,13 @@ class Run {
                            platform::FoldedName(newName) == platform::FoldedName(inputName);
             return std::nullopt;
         }
-        if (const FileFailure refused = CopyRefusal(inputName, newName, work.replacing);
-            refused != FileFailure::None) {
-            return FileOutcome::Failed(refused);
+        // Where copies are not made unnamed, what stands at the target is
+        // looked at before.
+        if (!traits_.newFilesKnown) {
+            if (const FileFailure refused = CopyRefusal(inputName, newName, work.replacing);
+                refused != FileFailure::None) {
+                return FileOutcome::Failed(refused);
+            }
         }
         return std::nullopt;
     }
@@ -221,8 +247,8 @@ class Run {
         }
         // A pending move's copy stands under its name already: no later file
         // of the run may replace it.
-        written_.insert(result.written);
-        if (byName_) writtenNames_.insert(NameKey(newName));
+        if (result.written.inode != 0) written_.insert(result.written);
+        writtenNames_.insert(NameKey(newName));
         if (result.pending) {
             FileOutcome pending;
             pending.pending = true;
@@ -253,12 +279,17 @@ class Run {
 
     // The listed input files, as entries and as the files their links lead
     // to: copying in place must not destroy an input before it is read.
-    void RememberInputs(const TransferLists& lists) {
+    // Looked at once, before the first file moved or replaced; a name this
+    // run has written in the input folder since is not an input's.
+    void RememberInputs() {
+        if (inputsKnown_) return;
+        inputsKnown_ = true;
+        const TransferLists& lists = lists_;
         const std::int64_t count = lists.InputCount();
         inputs_.reserve(static_cast<std::size_t>(count) * 2);
         for (std::int64_t i = 0; i < count; ++i) {
             const std::string name = lists.InputName(i);
-            if (byName_ && sameFolder_) inputNames_.insert(NameKey(name));
+            if (sameFolder_ && writtenNames_.contains(NameKey(name))) continue;
             const auto entry = platform::InspectEntry(input_, name);
             if (!entry) continue;
             inputs_.insert(entry->identity);
@@ -285,14 +316,15 @@ class Run {
         if (existing->isFolder) return FileFailure::FolderAtTarget;
         // Not replaced: such an entry is not a file's data, and may be in use.
         if (existing->isSpecial) return FileFailure::SpecialAtTarget;
-        const std::string key = byName_ ? NameKey(newName) : std::string();
-        if (inputs_.contains(existing->identity) || inputNames_.contains(key))
+        const std::string key = NameKey(newName);
+        if (inputs_.contains(existing->identity) || (byName_ && inputNames_.contains(key)))
             return FileFailure::WouldReplaceInput;
         if (written_.contains(existing->identity) || writtenNames_.contains(key))
             return FileFailure::WouldReplaceWritten;
         return FileFailure::None;
     }
 
+    const TransferLists& lists_;
     int inputError_ = 0, outputError_ = 0;
     const platform::HeldFolder input_;
     const platform::HeldFolder output_;
@@ -303,7 +335,8 @@ class Run {
     IdentitySet inputs_;
     IdentitySet written_;
     std::unordered_set<std::string> inputNames_;    // NameKey, when names must tell
-    std::unordered_set<std::string> writtenNames_;  // NameKey, when names must tell
+    std::unordered_set<std::string> writtenNames_;  // NameKey
+    bool inputsKnown_ = false;
     std::vector<platform::PendingMove> batch_;
     // Files of several names: how many of their names in the list are still
     // to be moved, and the copies published for them.
@@ -544,6 +577,16 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
         };
         const std::unique_ptr<Work> work = std::move(ahead.front());
         ahead.pop_front();
+        // Out of room while other copies in hand held some: made again
+        // alone, as one worker would have made it.
+        if (byWorker && !work->prepared.Ready() &&
+            (work->prepared.failure.error == ENOSPC || work->prepared.failure.error == EDQUOT)) {
+            dropAll();
+            next.reset();
+            position = i + 1;
+            work->prepared = platform::PreparedCopy();
+            work->ready = false;
+        }
         const FileOutcome outcome = run.Complete(*work, within);
         release(*work);
         if (outcome.failure == FileFailure::Cancelled) {

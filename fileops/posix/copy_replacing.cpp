@@ -32,32 +32,31 @@ PreparedCopy NotPrepared(OperationResult failure) {
 }  // namespace
 
 PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                         bool replacing, const CopyProgress& progress) {
+                         bool replacing, const CopyProgress& progress, const FolderTraits* traits) {
     // Only plain files are opened: opening a device node can act on the
     // device. Non-blocking all the same, so that a pipe put there since
-    // cannot hang the run.
-    struct stat entryStat;
-    if (::fstatat(from.Handle(), name.c_str(), &entryStat, 0) != 0)
-        return NotPrepared(Failed(errno, FileStep::ReadSource));
-    if (!S_ISREG(entryStat.st_mode)) return NotPrepared(Failed(Refusal::NotPlainFile));
+    // cannot hang the run. Whatever was opened is looked at again when its
+    // data is copied, and a file put in the source's place fails as changed.
     auto state = std::make_unique<PreparedCopy::State>();
-    state->in.Reset(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (state->in.Get() < 0) return NotPrepared(Failed(errno, FileStep::ReadSource));
     struct stat& sourceStat = state->opened;
-    if (::fstat(state->in.Get(), &sourceStat) != 0)
+    if (::fstatat(from.Handle(), name.c_str(), &sourceStat, 0) != 0)
         return NotPrepared(Failed(errno, FileStep::ReadSource));
     if (!S_ISREG(sourceStat.st_mode)) return NotPrepared(Failed(Refusal::NotPlainFile));
+    state->in.Reset(::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (state->in.Get() < 0) return NotPrepared(Failed(errno, FileStep::ReadSource));
 
     // A replacement needs a name to be renamed over the old file; a new file
     // may be unnamed until it is linked under its name.
     state->replacing = replacing;
-    state->out = std::make_unique<posix::UnpublishedFile>(to.Handle(), !replacing);
+    state->out = std::make_unique<posix::UnpublishedFile>(
+        to.Handle(), !replacing, replacing ? 0 : posix::CreationMode(sourceStat, traits));
     if (state->out->Get() < 0)
         return NotPrepared(Failed(state->out->Error(), FileStep::CreateTarget));
     FileStep step = FileStep::None;
     // The old target is lost once renamed over: its replacement must be on disk first.
-    if (const int error = posix::WriteCopy(state->in.Get(), state->out->Get(), sourceStat, progress,
-                                           replacing, state->written, step);
+    if (const int error =
+            posix::WriteCopy(state->in.Get(), state->out->Get(), sourceStat, progress, replacing,
+                             state->written, step, traits, state->out->CreatedMode());
         error != 0) {
         return NotPrepared(Failed(error, step));
     }
@@ -72,10 +71,13 @@ PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const 
 
 OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName) {
     if (!copy.Ready()) return copy.failure;
+    posix::UnpublishedFile& out = *copy.state_->out;
+    const bool replacing = copy.state_->replacing;
+    const int error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
+    // Something stands there: the copy waits, whole, for what the run
+    // decides of it.
+    if (error == EEXIST && !replacing && out.Get() >= 0) return Failed(EEXIST, FileStep::Publish);
     const std::unique_ptr<PreparedCopy::State> state = std::move(copy.state_);
-    posix::UnpublishedFile& out = *state->out;
-    const int error =
-        state->replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
     if (error != 0) {
         OperationResult failure = Failed(error, FileStep::Publish);
         failure.leftoverError = out.LeftoverError();
@@ -84,11 +86,18 @@ OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName) {
     return posix::Succeeded(posix::IdentityOf(state->written));
 }
 
+OperationResult PublishCopyReplacing(PreparedCopy& copy, const std::string& newName) {
+    if (!copy.Ready()) return copy.failure;
+    copy.state_->replacing = true;
+    return PublishCopy(copy, newName);
+}
+
 OperationResult CopyReplacing(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, bool replacing,
                               const CopyProgress& progress) {
     PreparedCopy copy = PrepareCopy(from, name, to, replacing, progress);
-    return PublishCopy(copy, newName);
+    const OperationResult result = PublishCopy(copy, newName);
+    return result;
 }
 
 }  // namespace kestrin::platform

@@ -5,13 +5,14 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <mutex>
-#include <set>
 #include <utility>
 
 #include "fileops/posix/posix_support.h"
@@ -30,10 +31,38 @@ bool CopyRangeRefused(int error) {
            error == EPERM || error == EACCES || error == EBADF || error == ETXTBSY;
 }
 
+// What a pair of devices cannot do at all, learned before the first file
+// from their kinds (NoteFolderPair) or from a first refusal that holds for
+// every file of the pair: asking for every file would only cost time. Any
+// other refusal (another file system behind a link, a sandbox) is a fact
+// about that pair of files, and the next file asks again.
+struct PairRefusals {
+    bool clone = false, copyRange = false;
+};
+
+PairRefusals Refused(dev_t from, dev_t to, const PairRefusals* learn = nullptr) {
+    static std::mutex lock;
+    static std::map<std::pair<dev_t, dev_t>, PairRefusals> refused;
+    const std::lock_guard<std::mutex> guard(lock);
+    PairRefusals& pair = refused[{from, to}];
+    if (learn) {
+        pair.clone = pair.clone || learn->clone;
+        pair.copyRange = pair.copyRange || learn->copyRange;
+    }
+    return pair;
+}
+
 class DataCopy {
   public:
-    DataCopy(int in, int out, off_t size, const CopyProgress& progress)
-        : in_(in), out_(out), size_(size), progress_(progress) {}
+    DataCopy(int in, int out, off_t size, const CopyProgress& progress, bool copyRange, dev_t from,
+             dev_t to)
+        : in_(in),
+          out_(out),
+          size_(size),
+          progress_(progress),
+          useCopyRange_(copyRange),
+          from_(from),
+          to_(to) {}
 
     // Copies length bytes from offset; a file that ends before is a changed one.
     int Range(off_t offset, off_t length) {
@@ -47,9 +76,26 @@ class DataCopy {
                 if (n < 0) {
                     if (errno == EINTR) continue;
                     if (copied_ > 0 || !CopyRangeRefused(errno)) return errno;
+                    // Between two kinds of file system it never works.
+                    if (errno == EXDEV) {
+                        const PairRefusals learnt{false, true};
+                        Refused(from_, to_, &learnt);
+                    }
                     useCopyRange_ = false;
                     continue;
                 }
+            } else if (useSend_ && offset == sent_) {
+                // The kernel moves the bytes from one file to the other in
+                // one call where it can, at the target's position.
+                off_t from = offset;
+                n = ::sendfile(out_, in_, &from, static_cast<std::size_t>(step));
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    if (copied_ > 0 || !CopyRangeRefused(errno)) return errno;
+                    useSend_ = false;
+                    continue;
+                }
+                sent_ += n;
             } else if (const int error = ReadAndWrite(
                            offset, static_cast<std::size_t>(std::min<off_t>(step, sizeof buffer_)),
                            n);
@@ -98,38 +144,40 @@ class DataCopy {
     int in_, out_;
     off_t size_;
     const CopyProgress& progress_;
-    bool useCopyRange_ = true;
+    bool useCopyRange_;
+    dev_t from_, to_;
+    bool useSend_ = true;
+    off_t sent_ = 0;  // the target's position, while sendfile writes it
     off_t copied_ = 0;
     char buffer_[128 * 1024];
 };
 
-// File systems that cannot clone at all, by the pair of devices: asking
-// them for every file would only cost time. Any other refusal (another file
-// system behind a link, a sandbox) is a fact about that pair of files, and
-// the next file asks again.
-bool CloningUnsupported(dev_t from, dev_t to, bool learn) {
-    static std::mutex lock;
-    static std::set<std::pair<dev_t, dev_t>> unsupported;
-    const std::lock_guard<std::mutex> guard(lock);
-    if (learn) unsupported.insert({from, to});
-    return unsupported.contains({from, to});
-}
-
 }  // namespace
+
+void NoteFolderPair(dev_t from, dev_t to, bool sameKind) {
+    // Blocks are shared within one file system only, and the kernel's copy
+    // works between two only where they are of one kind.
+    if (from == to) return;
+    const PairRefusals refusals{!sameKind, !sameKind};
+    Refused(from, to, &refusals);
+}
 
 int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
              const CopyProgress& progress) {
     const off_t size = source.st_size;
+    const PairRefusals refused = Refused(source.st_dev, targetDevice);
     // A clone shares the blocks: instant.
-    if (!CloningUnsupported(source.st_dev, targetDevice, false)) {
+    if (!refused.clone) {
         if (::ioctl(out, FICLONE, in) == 0) {
             if (progress) progress(size, size);
             return 0;
         }
-        if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS)
-            CloningUnsupported(source.st_dev, targetDevice, true);
+        if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS || errno == EXDEV) {
+            const PairRefusals learnt{true, false};
+            Refused(source.st_dev, targetDevice, &learnt);
+        }
     }
-    DataCopy copy(in, out, size, progress);
+    DataCopy copy(in, out, size, progress, !refused.copyRange, source.st_dev, targetDevice);
     if (size == 0) return copy.ToTheEnd();
     // Fewer blocks than the size needs: holes, which stay holes.
     const bool sparse = static_cast<off_t>(source.st_blocks) * 512 < size;

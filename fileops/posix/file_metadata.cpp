@@ -129,7 +129,8 @@ int CopyAttribute(int in, int out, const char* name) {
 
 }  // namespace
 
-int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written) {
+int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written,
+                 bool mayHaveInheritedAcl, unsigned created) {
     // The names of the source's extended attributes, which also tell whether
     // it has an access control list.
     char small[512];
@@ -189,10 +190,13 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
         // The new file may have inherited a list from its folder's default
         // list, which the mode would only mask: the copy has the source's
         // plain mode, and no such list.
-        if (::fremovexattr(out, kAccessAcl) != 0 && errno != ENODATA && !NoneHeldHere(errno))
+        if (mayHaveInheritedAcl && ::fremovexattr(out, kAccessAcl) != 0 && errno != ENODATA &&
+            !NoneHeldHere(errno))
             return errno;
         const mode_t permissions = groupKept ? source.st_mode & 0777 : WithoutGroup(source.st_mode);
-        if (::fchmod(out, permissions | keptSpecial) != 0 && !NotKeptHere(errno)) return errno;
+        if ((created == 0 || (permissions | keptSpecial) != created) &&
+            ::fchmod(out, permissions | keptSpecial) != 0 && !NotKeptHere(errno))
+            return errno;
     }
 
     // Extended attributes as the system's attribute rules allow (the access

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +50,23 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
             ::fstatat(folder.Handle(), UpperAscii(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         ::unlinkat(folder.Handle(), name.c_str(), 0);
         ::close(fd);
+        // What a new file gets: its owner and device, and the permission
+        // bits the creation keeps of all asked for (the umask, or a default
+        // access control list, takes some).
+        const int made = ::openat(folder.Handle(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0777);
+        if (made >= 0) {
+            if (::fstat(made, &st) == 0) {
+                traits.newFilesKnown = true;
+                traits.device = st.st_dev;
+                traits.newFileUid = st.st_uid;
+                traits.newFileGid = st.st_gid;
+                traits.newFileModeKept = st.st_mode & 0777;
+            }
+            ::close(made);
+        }
+        traits.inheritsAcl =
+            ::fgetxattr(folder.Handle(), "system.posix_acl_default", nullptr, 0) >= 0 ||
+            (errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP);
         // A FUSE file system that tells cases apart is no memory card's.
         if (kind == kFuse) traits.restrictedNames = traits.foldsCase;
     }

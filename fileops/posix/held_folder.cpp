@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,17 @@ std::optional<FileIdentity> IdentityOf(const HeldFolder& folder) {
     struct stat st;
     if (::fstat(folder.Handle(), &st) != 0) return std::nullopt;
     return posix::IdentityOf(st);
+}
+
+bool LearnFolderPair(const HeldFolder& from, const HeldFolder& to) {
+    struct stat a, b;
+    if (::fstat(from.Handle(), &a) != 0 || ::fstat(to.Handle(), &b) != 0) return true;
+    if (a.st_dev == b.st_dev) return true;
+    struct statfs x, y;
+    const bool sameKind = ::fstatfs(from.Handle(), &x) != 0 || ::fstatfs(to.Handle(), &y) != 0 ||
+                          x.f_type == y.f_type;
+    posix::NoteFolderPair(a.st_dev, b.st_dev, sameKind);
+    return false;
 }
 
 }  // namespace kestrin::platform

@@ -108,7 +108,8 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
 }  // namespace
 
 PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
-                               const HeldFolder& to, bool batched, const CopyProgress& progress) {
+                               const HeldFolder& to, bool batched, const CopyProgress& progress,
+                               const FolderTraits* traits) {
     PreparedCopy copy;
     const auto notPrepared = [&](OperationResult failure) {
         copy.failure = failure;
@@ -123,21 +124,23 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
         copy.declined = true;
         return copy;
     }
+    // What was opened is looked at again when its data is copied: a file
+    // put in its place since fails as changed.
     auto state = std::make_unique<PreparedCopy::State>();
     state->in.Reset(
         ::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (state->in.Get() < 0) return notPrepared(Failed(errno, FileStep::ReadSource));
     struct stat& opened = state->opened;
-    if (::fstat(state->in.Get(), &opened) != 0)
-        return notPrepared(Failed(errno, FileStep::ReadSource));
-    if (!posix::SameUnchanged(opened, sourceStat)) return notPrepared(Failed(Refusal::Changed));
-    state->out = std::make_unique<posix::UnpublishedFile>(to.Handle(), true);
+    opened = sourceStat;
+    state->out = std::make_unique<posix::UnpublishedFile>(to.Handle(), true,
+                                                          posix::CreationMode(opened, traits));
     if (state->out->Get() < 0)
         return notPrepared(Failed(state->out->Error(), FileStep::CreateTarget));
     FileStep step = FileStep::None;
     // Alone, the copy is flushed now; in a batch, with the others.
-    if (const int error = posix::WriteCopy(state->in.Get(), state->out->Get(), opened, progress,
-                                           !batched, state->written, step);
+    if (const int error =
+            posix::WriteCopy(state->in.Get(), state->out->Get(), opened, progress, !batched,
+                             state->written, step, traits, state->out->CreatedMode(), !batched);
         error != 0) {
         return notPrepared(Failed(error, step));
     }
@@ -154,8 +157,9 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
     const std::unique_ptr<PreparedCopy::State> state = std::move(copy.state_);
     const struct stat& opened = state->opened;
     // A newer version saved during the copy (written in place, or put there
-    // by a rename) must not be deleted for the old one.
-    if (!posix::SourceUnchanged(from, name, state->in.Get(), opened))
+    // by a rename) must not be deleted for the old one. In a batch, the
+    // source is looked at once more before it goes, and its copy goes instead.
+    if (!batch && !posix::SourceUnchanged(from, name, state->in.Get(), opened))
         return Failed(Refusal::Changed);
     // Published only once its close said the storage kept it.
     if (const int error = state->out->PublishNoReplace(newName); error != 0) {
@@ -175,11 +179,6 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
     if (!posix::SourceUnchanged(from, name, state->in.Get(), opened))
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
     return posix::RemoveSource(from, name, to, newName, state->written);
-}
-
-bool OnOneDevice(const HeldFolder& a, const HeldFolder& b) {
-    struct stat x, y;
-    return ::fstat(a.Handle(), &x) == 0 && ::fstat(b.Handle(), &y) == 0 && x.st_dev == y.st_dev;
 }
 
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,

@@ -64,22 +64,51 @@ int FileDescriptor::Close() {
 }
 
 int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
-              struct stat& written, FileStep& step) {
+              struct stat& written, FileStep& step, const FolderTraits* traits, unsigned created,
+              bool checkVersion) {
     step = FileStep::CreateTarget;
-    if (::fstat(out, &written) != 0) return errno;
+    if (traits && traits->newFilesKnown) {
+        written = {};
+        written.st_dev = static_cast<dev_t>(traits->device);
+        written.st_uid = traits->newFileUid;
+        written.st_gid = traits->newFileGid;
+    } else if (::fstat(out, &written) != 0) {
+        return errno;
+    }
     step = FileStep::CopyData;
     if (const int error = CopyData(in, out, source, written.st_dev, progress); error != 0)
         return error;
     // One version of the source, or none: a file rewritten while it was read
     // can give a copy that is neither version.
     step = FileStep::ReadSource;
-    struct stat after;
-    if (::fstat(in, &after) != 0) return errno;
-    if (!SameUnchanged(after, source)) return kSourceChanged;
+    if (checkVersion) {
+        struct stat after;
+        if (::fstat(in, &after) != 0) return errno;
+        if (!SameUnchanged(after, source)) return kSourceChanged;
+    }
     step = FileStep::KeepAttributes;
-    if (const int error = CopyMetadata(in, out, source, written); error != 0) return error;
+    if (const int error =
+            CopyMetadata(in, out, source, written,
+                         !traits || !traits->newFilesKnown || traits->inheritsAcl, created);
+        error != 0)
+        return error;
     step = FileStep::Flush;
     return flush && ::fsync(out) != 0 ? errno : 0;
+}
+
+}  // namespace kestrin::platform::posix
+
+namespace kestrin::platform::posix {
+
+unsigned CreationMode(const struct stat& source, const FolderTraits* traits) {
+    const unsigned permissions = source.st_mode & 0777;
+    static const bool root = ::geteuid() == 0;
+    if (!traits || !traits->newFilesKnown || traits->inheritsAcl || (source.st_mode & 07000) != 0 ||
+        (permissions & ~traits->newFileModeKept) != 0 ||
+        (!root && traits->newFileGid != source.st_gid)) {
+        return 0;
+    }
+    return permissions;
 }
 
 }  // namespace kestrin::platform::posix

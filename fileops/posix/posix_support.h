@@ -61,6 +61,11 @@ class FileDescriptor {
 int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
              const CopyProgress& progress);
 
+// Notes what the data copies from device from to device to cannot do, as
+// their kinds tell (sameKind: of one kind of file system), before the first
+// file: no clone and no kernel copy between two kinds.
+void NoteFolderPair(dev_t from, dev_t to, bool sameKind);
+
 // Gives out what the source keeps besides its data: the owner as root, the
 // group wherever the run may set it (as root, or as a member of it), the
 // permission bits or the access control list (never one inherited from the
@@ -72,14 +77,30 @@ int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
 // Never gives the target wider access than the source has: a copy whose
 // group is not the source's gives that group nothing.
 // written is the target's fstat, taken before.
-int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written);
+// mayHaveInheritedAcl: the target may hold a list inherited from its
+// folder, which is removed; created: the permission bits it was made with
+// (0: not known), which need not be set again.
+int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written,
+                 bool mayHaveInheritedAcl = true, unsigned created = 0);
 
 // Writes the whole copy of in (source is its fstat) into out, which is
 // new and empty: data, then what it keeps besides, then, if flush, makes it
 // durable. written gets out's fstat. 0, kSourceChanged when the source is no
 // longer the version source describes (a copy of one version only), or the
 // errno value with the step it came from.
+// With the output folder's traits (newFilesKnown), written is filled from
+// them (device, owner and group; no inode) instead of asked for; created
+// as for CopyMetadata. Without checkVersion the source is not looked at
+// after its data is read: the caller compares its version later, before
+// anything depends on it (a batch of moves, before each source goes).
 int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
-              struct stat& written, FileStep& step);
+              struct stat& written, FileStep& step, const FolderTraits* traits = nullptr,
+              unsigned created = 0, bool checkVersion = true);
+
+// The permission bits to make a new unnamed copy of source with in a folder
+// of traits, so that they need not be set again: the source's own where the
+// folder keeps them all, gives no list of its own and the group will be the
+// source's; else 0, for the usual 0600.
+unsigned CreationMode(const struct stat& source, const FolderTraits* traits);
 
 }  // namespace kestrin::platform::posix

@@ -284,10 +284,14 @@ int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const
     return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0 ? 0 : errno;
 }
 
-UnpublishedFile::UnpublishedFile(int folder, bool unnamed) : folder_(folder) {
+UnpublishedFile::UnpublishedFile(int folder, bool unnamed, unsigned mode) : folder_(folder) {
     if (unnamed && CanNameUnnamedFiles()) {
-        fd_.Reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-        if (fd_.Get() >= 0) return;
+        fd_.Reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                           static_cast<mode_t>(mode != 0 ? mode : 0600)));
+        if (fd_.Get() >= 0) {
+            createdMode_ = mode;
+            return;
+        }
     }
     fd_.Reset(CreateOwnTemporary(folder, name_));
     if (fd_.Get() < 0) error_ = errno;
@@ -314,7 +318,20 @@ int UnpublishedFile::PublishNoReplace(const std::string& name) {
 }
 
 int UnpublishedFile::PublishReplacing(const std::string& name) {
-    if (name_.empty()) return EINVAL;
+    if (name_.empty()) {
+        // The old file is lost once renamed over: its replacement must be
+        // on disk first, under a name of the program's own, locked.
+        if (fd_.Get() < 0) return EINVAL;
+        if (::fsync(fd_.Get()) != 0) return errno;
+        if (const int error = LockNew(folder_, fd_.Get()); error != 0) return error;
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            std::string temporary = NextTemporaryName();
+            error = LinkUnnamed(fd_.Get(), folder_, temporary);
+            if (error == 0) name_ = std::move(temporary);
+        }
+        if (error != 0) return error;
+    }
     if (const int error = fd_.Close(); error != 0) return error;
     if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
     published_ = true;

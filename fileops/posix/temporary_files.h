@@ -29,7 +29,9 @@ class UnpublishedFile {
   public:
     // unnamed: an unnamed file may be used (not for a replacement, which
     // needs a name to rename over the old file).
-    UnpublishedFile(int folder, bool unnamed);
+    // mode: the permission bits an unnamed file is made with (a named one
+    // has 0600 until its attributes are copied).
+    UnpublishedFile(int folder, bool unnamed, unsigned mode = 0600);
     UnpublishedFile(const UnpublishedFile&) = delete;
     UnpublishedFile& operator=(const UnpublishedFile&) = delete;
     ~UnpublishedFile();
@@ -37,6 +39,8 @@ class UnpublishedFile {
     // The descriptor, or -1 when the file could not be made (Error says why).
     int Get() const { return fd_.Get(); }
     int Error() const { return error_; }
+    // The permission bits asked for at its creation where it is unnamed, else 0.
+    unsigned CreatedMode() const { return createdMode_; }
 
     // Each Publish closes the file, and the file is done only if that close
     // succeeded too: on FUSE and network file systems the close is where
@@ -47,7 +51,9 @@ class UnpublishedFile {
     // failed as well).
     int PublishNoReplace(const std::string& name);
     // Puts the file under name, atomically replacing what is there; closed
-    // first, so that a failed close leaves what is there as it was.
+    // first, so that a failed close leaves what is there as it was. An
+    // unnamed file is made durable and given a temporary name (locked)
+    // first.
     int PublishReplacing(const std::string& name);
     // A file under a temporary name is closed now, so that its close (where
     // FUSE and network file systems send it to the storage) is checked
@@ -64,6 +70,7 @@ class UnpublishedFile {
     std::string name_;  // empty for an unnamed file
     int error_ = 0;
     int leftoverError_ = 0;
+    unsigned createdMode_ = 0;
     bool published_ = false;
 };
 
