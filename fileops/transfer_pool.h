@@ -3,6 +3,8 @@
 // pieces of work (which it keeps owning) and takes them back finished;
 // nothing else is shared.
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -37,20 +39,48 @@ class TransferPool {
     // Handed out and not yet taken back.
     std::size_t InHand() const { return inHand_; }
 
-    void Hand(Work* work) {
+    // Hands out works together: the threads are woken once for all of them.
+    void Hand(const std::vector<Work*>& works) {
+        if (works.empty()) return;
         {
             const std::lock_guard<std::mutex> guard(lock_);
-            waiting_.push_back(work);
+            waiting_.insert(waiting_.end(), works.begin(), works.end());
+            queued_.store(waiting_.size(), std::memory_order_release);
+            if (sleeping_ == 0) {
+                inHand_ += works.size();
+                return;
+            }
         }
-        ++inHand_;
-        toDo_.notify_one();
+        inHand_ += works.size();
+        if (works.size() == 1) {
+            toDo_.notify_one();
+        } else {
+            toDo_.notify_all();
+        }
     }
 
-    // The work finished since last asked, waiting up to wait for the first.
-    std::vector<Work*> TakeFinished(std::chrono::milliseconds wait) {
+    // The work finished since last asked, waiting up to wait for awaited
+    // (or, without it, for any) to be among it: the handing thread is woken
+    // only for the work it waits for.
+    std::vector<Work*> TakeFinished(std::chrono::milliseconds wait, const Work* awaited = nullptr) {
+        // A moment of looking before sleeping: the work is often only
+        // microseconds away, and a sleep and a wake cost two system calls.
+        const std::size_t seen = finishedCount_.load(std::memory_order_acquire);
+        for (const auto until = std::chrono::steady_clock::now() + kSpin;
+             finishedCount_.load(std::memory_order_acquire) == seen &&
+             std::chrono::steady_clock::now() < until;) {
+        }
         std::unique_lock<std::mutex> guard(lock_);
-        if (finished_.empty() && inHand_ > 0)
-            done_.wait_for(guard, wait, [this] { return !finished_.empty(); });
+        const auto arrived = [&] {
+            return awaited
+                       ? std::find(finished_.begin(), finished_.end(), awaited) != finished_.end()
+                       : !finished_.empty();
+        };
+        if (inHand_ > 0 && !arrived()) {
+            awaited_ = awaited;
+            done_.wait_for(guard, wait, arrived);
+            awaited_ = nullptr;
+        }
         std::vector<Work*> taken;
         taken.swap(finished_);
         inHand_ -= taken.size();
@@ -63,6 +93,7 @@ class TransferPool {
         std::vector<Work*> taken;
         taken.assign(waiting_.begin(), waiting_.end());
         waiting_.clear();
+        queued_.store(0, std::memory_order_release);
         inHand_ -= taken.size();
         return taken;
     }
@@ -71,15 +102,27 @@ class TransferPool {
     void Serve() {
         std::unique_lock<std::mutex> guard(lock_);
         for (;;) {
-            toDo_.wait(guard, [this] { return closing_ || !waiting_.empty(); });
+            if (waiting_.empty() && !closing_) {
+                guard.unlock();
+                for (const auto until = std::chrono::steady_clock::now() + kSpin;
+                     queued_.load(std::memory_order_acquire) == 0 &&
+                     std::chrono::steady_clock::now() < until;) {
+                }
+                guard.lock();
+                ++sleeping_;
+                toDo_.wait(guard, [this] { return closing_ || !waiting_.empty(); });
+                --sleeping_;
+            }
             if (waiting_.empty()) return;
             Work* work = waiting_.front();
             waiting_.pop_front();
+            queued_.store(waiting_.size(), std::memory_order_release);
             guard.unlock();
             execute_(*work);
             guard.lock();
             finished_.push_back(work);
-            done_.notify_one();
+            finishedCount_.fetch_add(1, std::memory_order_release);
+            if (awaited_ == nullptr || awaited_ == work) done_.notify_one();
         }
     }
 
@@ -88,7 +131,11 @@ class TransferPool {
     std::condition_variable toDo_, done_;
     std::deque<Work*> waiting_;
     std::vector<Work*> finished_;
-    std::size_t inHand_ = 0;  // only the handing thread changes it, under the lock
+    static constexpr auto kSpin = std::chrono::microseconds(200);
+    std::atomic<std::size_t> queued_{0}, finishedCount_{0};
+    std::size_t sleeping_ = 0;       // threads waiting for work
+    const Work* awaited_ = nullptr;  // what the handing thread waits for
+    std::size_t inHand_ = 0;         // only the handing thread changes it, under the lock
     bool closing_ = false;
     std::vector<std::thread> threads_;
 };

@@ -449,7 +449,7 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     });
     // Up to this many files in hand, so that a large one in its turn does
     // not keep the workers waiting.
-    const std::size_t window = 4 * workers;
+    const std::size_t window = 8 * workers;
 
     std::deque<std::unique_ptr<Work>> ahead;    // in hand, by position
     std::unordered_map<std::string, int> busy;  // the keys of the files in hand
@@ -502,9 +502,11 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     std::int64_t position = 0;   // the next to hand out
     std::unique_ptr<Work> next;  // read from the lists, waiting for its keys
     bool stop = false;
+    std::vector<Work*> toHand;
     while (!stop) {
-        // Hand out.
-        while (ahead.size() < window) {
+        // Hand out, once half the files in hand are done, several together.
+        const bool refill = ahead.size() <= window / 2;
+        while (refill && ahead.size() < window) {
             if (!next) {
                 if (position > last || position >= lists.InputCount()) break;
                 next = std::make_unique<Work>();
@@ -525,11 +527,13 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
                 if (next->kind == Work::Kind::Whole) {
                     next->ready = false;  // done whole in its turn
                 } else {
-                    pool.Hand(next.get());
+                    toHand.push_back(next.get());
                 }
             }
             ahead.push_back(std::move(next));
         }
+        pool.Hand(toHand);
+        toHand.clear();
         if (ahead.empty()) break;
 
         // Wait for the file whose turn it is; the windows hear how far its
@@ -537,7 +541,8 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
         Work& turn = *ahead.front();
         const bool byWorker = !turn.decided && turn.kind != Work::Kind::Whole;
         if (byWorker && !turn.ready) {
-            for (Work* work : pool.TakeFinished(std::chrono::milliseconds(10))) work->ready = true;
+            for (Work* work : pool.TakeFinished(std::chrono::milliseconds(10), &turn))
+                work->ready = true;
             if (!turn.ready) {
                 if (SteadyClock::now() - lastPump >= kFileProgressInterval) {
                     progress.FileProgress(turn.position, lists.InputCount(),
