@@ -58,6 +58,8 @@ int main(int argc, char* argv[]) {
     const std::size_t workers = argc == 5 ? std::size_t(std::atol(argv[4])) : 0;
     const double took = bench::BestMilliseconds(
         1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running, workers); });
-    std::printf("%s %zu files\t%.1f\n", argv[1], lists.inputs.size(), took);
+    std::printf(
+        "%s %zu files\t%.1f\t%zu workers\n", argv[1], lists.inputs.size(), took,
+        workers != 0 ? workers : TransferWorkers(argv[3], std::int64_t(lists.inputs.size())));
     return sink.failed == 0 ? 0 : 1;
 }

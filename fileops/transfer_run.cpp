@@ -621,6 +621,17 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
 
 }  // namespace
 
+std::size_t TransferWorkers(const std::string& outputFolder, std::int64_t count) {
+    const struct : TransferLists {
+        std::int64_t InputCount() const override { return 0; }
+        std::string InputName(std::int64_t) const override { return {}; }
+        std::string NewName(std::int64_t) const override { return {}; }
+        TransferMode Mode() const override { return TransferMode::Copy; }
+    } none;
+    const Run run(outputFolder, outputFolder, none);
+    return run.Workers(0, count);
+}
+
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
                  const TransferLists& lists, TransferProgress& progress, bool& running,
                  std::size_t workers) {

@@ -104,4 +104,8 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
                  const TransferLists& lists, TransferProgress& progress, bool& running,
                  std::size_t workers = 0);
 
+// How many workers a run into outputFolder takes for count files, as
+// RunTransfer chooses them (0 where the folder cannot be opened).
+std::size_t TransferWorkers(const std::string& outputFolder, std::int64_t count);
+
 }  // namespace kestrin

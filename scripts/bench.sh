@@ -3,7 +3,10 @@
 # measured in the same run. Work folders go under ${BENCH_DIR:-/tmp}; moves
 # across file systems go from there to /dev/shm and back. Optional arguments
 # pick sections: listing, million (the input listing at up to a million files,
-# whole processes side by side), transfer, large (sparse, cloned and large
+# whole processes side by side), transfer, pool (the runs by a pool of
+# workers beside cp and mv: medians of interleaved rounds, cold rounds after
+# dropping the page cache as root, system calls a file, the progress
+# window's longest gap), large (sparse, cloned and large
 # files, many small files moved to disk, the progress window during a large
 # file), fuse (many small files moved onto a FUSE file system), start (from
 # launch to the window shown, on X against plain Qt windows, and under
@@ -66,7 +69,7 @@ row() {  # label, ours, unit, reference label, reference, limit (empty: none)
     }'
 }
 
-sections=${*:-listing million transfer large fuse start}
+sections=${*:-listing million transfer pool large fuse start}
 wanted() { [[ " $sections " == *" $1 "* ]]; }
 
 if wanted listing; then
@@ -234,6 +237,119 @@ while IFS=$'\t' read -r label value; do
     esac
 done < <("$bin/bench_scale" "$work/big" "$work/copy" "$work/move" "$work/cancel")
 rm -rf "$work/big" "$work/copy" "$work/move" "$work/cancel"
+fi
+
+if wanted pool; then
+cores=$(nproc)
+# The run's wall time (the process, as for cp and mv) and the workers it chose.
+run_ms() {  # mode in out [workers]
+    local start end out
+    start=$(date +%s%N)
+    out=$("$bin/bench_transfer" "$1" "$2" "$3" ${4:-})
+    end=$(date +%s%N)
+    last_workers=$(printf '%s\n' "$out" | awk -F'\t' '{ print $3 }')
+    awk -v ns=$(( end - start )) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
+}
+drop_caches() { sync; echo 3 > /proc/sys/vm/drop_caches; }
+fresh_out() { rm -rf "$1"; mkdir "$1"; sync; }
+# Median rows with the run's worker count beside them.
+pool_row() {  # label ours reference-label reference limit
+    row "$1" "$2" ms "$3" "$4" "$5"
+    printf '%-30s %8s workers, %s cores\n' "" "$last_workers" "$cores"
+}
+
+echo "== Copy 20,000 files of 4 KiB, warm (medians of 5 interleaved rounds)"
+mkdir -p "$work/psrc"
+"$bin/bench_transfer" make "$work/psrc" 20000 4096
+sync
+cp_runs=(); one_runs=(); ours_runs=()
+for i in 1 2 3 4 5; do
+    fresh_out "$work/pdst"; cp_runs+=("$(time_ms "cp -p '$work/psrc/'* '$work/pdst/'")")
+    fresh_out "$work/pdst"; one_runs+=("$(run_ms copy "$work/psrc" "$work/pdst" 1)")
+    fresh_out "$work/pdst"; ours_runs+=("$(run_ms copy "$work/psrc" "$work/pdst")")
+done
+pool_row "copy, warm" "$(median_of "${ours_runs[@]}")" "cp -p" "$(median_of "${cp_runs[@]}")" 0.70
+row "copy, warm, one worker" "$(median_of "${one_runs[@]}")" ms "cp -p" "$(median_of "${cp_runs[@]}")" ""
+
+if [ "$(id -u)" -eq 0 ] && [ -w /proc/sys/vm/drop_caches ]; then
+    echo "== the same, cold: the page cache dropped before each round (medians of 3)"
+    cp_runs=(); ours_runs=()
+    for i in 1 2 3; do
+        fresh_out "$work/pdst"; drop_caches; cp_runs+=("$(time_ms "cp -p '$work/psrc/'* '$work/pdst/'")")
+        fresh_out "$work/pdst"; drop_caches; ours_runs+=("$(run_ms copy "$work/psrc" "$work/pdst")")
+    done
+    pool_row "copy, cold" "$(median_of "${ours_runs[@]}")" "cp -p" "$(median_of "${cp_runs[@]}")" 0.40
+else
+    echo "(the cold rounds need root, to drop the page cache)"
+fi
+
+echo "== Move 20,000 files of 4 KiB within one file system (medians of 5)"
+mv_runs=(); ours_runs=()
+for i in 1 2 3 4 5; do
+    fresh_out "$work/pdst"; mv_runs+=("$(time_ms "mv '$work/psrc/'* '$work/pdst/'")")
+    mv "$work/pdst/"* "$work/psrc/"
+    fresh_out "$work/pdst"; ours_runs+=("$(run_ms move "$work/psrc" "$work/pdst")")
+    mv "$work/pdst/"* "$work/psrc/"
+done
+pool_row "move within a file system" "$(median_of "${ours_runs[@]}")" "mv" "$(median_of "${mv_runs[@]}")" 0.95
+
+echo "== system calls a file (strace -c -f), 20,000 files"
+calls_per_file() {  # command...; the total of strace's summary over 20,000
+    strace -c -f -o "$work/strace" "$@" >/dev/null
+    awk '$NF == "total" { printf "%.1f\n", $4 / 20000 }' "$work/strace"
+}
+fresh_out "$work/pdst"
+printf '%-30s %8s   (limit 10)\n' "copy" "$(calls_per_file "$bin/bench_transfer" copy "$work/psrc" "$work/pdst")"
+printf '%-30s %8s\n' "cp -p" "$(fresh_out "$work/pdst"; calls_per_file cp -p $work/psrc/* "$work/pdst/")"
+rm -rf "$work/pdst"
+
+if [ -d /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$work")" ]; then
+    pshm=$(mktemp -d /dev/shm/kestrin-pool.XXXXXX)
+    shm_work=${shm_work:-$pshm}
+    mkdir "$pshm/src"
+    "$bin/bench_transfer" make "$pshm/src" 2000 4096
+    echo "== Move 2,000 files of 4 KiB from /dev/shm to disk, durable (medians of 7)"
+    mv_runs=(); ours_runs=()
+    for i in 1 2 3 4 5 6 7; do
+        fresh_out "$work/pdst"; mv_runs+=("$(time_ms "mv '$pshm/src/'* '$work/pdst/'")")
+        mv "$work/pdst/"* "$pshm/src/"
+        fresh_out "$work/pdst"; ours_runs+=("$(run_ms move "$pshm/src" "$work/pdst")")
+        mv "$work/pdst/"* "$pshm/src/"
+    done
+    pool_row "move across, durable" "$(median_of "${ours_runs[@]}")" "mv" "$(median_of "${mv_runs[@]}")" 1.0
+    fresh_out "$work/pdst"
+    strace -c -f -o "$work/strace" "$bin/bench_transfer" move "$pshm/src" "$work/pdst" >/dev/null
+    awk '$NF == "total" { printf "%-30s %8.1f   (limit 12)\n", "system calls a file, move across", $4 / 2000 }' "$work/strace"
+    rm -rf "$pshm" "$work/pdst"
+    [ "$shm_work" = "$pshm" ] && shm_work=""
+fi
+
+echo "== Copy 100 files of 64 MiB, and one of 2 GiB (medians of 3)"
+mkdir -p "$work/plarge" "$work/pone"
+for i in $(seq -w 1 100); do head -c $(( 64 * 1024 * 1024 )) /dev/urandom > "$work/plarge/f$i.bin"; done
+head -c $(( 2 * 1024 * 1024 * 1024 )) < <(yes kestrin-pool) > "$work/pone/big.bin"
+sync
+for set in plarge pone; do
+    cp_runs=(); ours_runs=()
+    for i in 1 2 3; do
+        fresh_out "$work/pdst"; cp_runs+=("$(time_ms "cp '$work/$set/'* '$work/pdst/'; sync")")
+        fresh_out "$work/pdst"
+        ours_runs+=("$(time_ms "'$bin/bench_transfer' copy '$work/$set' '$work/pdst' > '$work/out'; sync")")
+        last_workers=$(awk -F'\t' '{ print $3 }' "$work/out")
+    done
+    pool_row "copy, $set" "$(median_of "${ours_runs[@]}")" "cp" "$(median_of "${cp_runs[@]}")" 1.0
+done
+rm -rf "$work/plarge" "$work/pone" "$work/pdst"
+
+echo "== the progress window during the 20,000-file Copy (offscreen)"
+fresh_out "$work/pdst"
+declare -A gaps=()
+while IFS=$'\t' read -r label value; do gaps[$label]=$value; done \
+    < <("$bin/bench_progress_gaps" "$work/psrc" "$work/pdst" 2>/dev/null)
+awk -v a="${gaps[longest gap]}" -v t="${gaps[copy]}" 'BEGIN {
+    printf "%-30s %8.1f ms   (limit 60.0) %s; the copy took %.1f ms\n", "longest gap between events", a, (a <= 60 ? "ok" : "OVER"), t
+}'
+rm -rf "$work/psrc" "$work/pdst"
 fi
 
 if wanted large; then
