@@ -45,7 +45,10 @@ class Run {
             for (std::int64_t i = 0; i < lists.InputCount(); ++i)
                 inputNames_.insert(NameKey(lists.InputName(i)));
         }
-        if (lists.Mode() == TransferMode::Move || !traits_.newFilesKnown) RememberInputs();
+        // Renames within one file system need them only where one goes
+        // across after all (another mount of the file system).
+        if (!traits_.newFilesKnown || (lists.Mode() == TransferMode::Move && !oneDevice_))
+            RememberInputs();
     }
 
     // One file as handed out: what was decided before, and what a worker
@@ -124,7 +127,7 @@ class Run {
             }
             return Outcome(result, work.newName, mode);
         }
-        RememberInputs();
+        if (!oneDevice_) RememberInputs();
         if (work.respell) {
             return Outcome(platform::MoveToOtherSpelling(output_, work.inputName, work.newName,
                                                          traits_.stableIdentity),
@@ -146,14 +149,17 @@ class Run {
                 }
             }
         }
-        return Outcome(platform::MoveNoReplace(input_, work.inputName, output_, work.newName,
-                                               progress, batch, &copies_),
-                       work.newName, mode);
+        const platform::OperationResult result = platform::MoveNoReplace(
+            input_, work.inputName, output_, work.newName, progress, batch, &copies_);
+        // The first move across within one device: the names still to come.
+        if (result.pending) RememberInputs(work.position + 1);
+        return Outcome(result, work.newName, mode);
     }
 
-    FileOutcome Transfer(TransferMode mode, const std::string& inputName,
+    FileOutcome Transfer(std::int64_t position, TransferMode mode, const std::string& inputName,
                          const std::string& newName, const platform::CopyProgress& progress) {
         Work work;
+        work.position = position;
         work.mode = mode;
         work.inputName = inputName;
         work.newName = newName;
@@ -280,8 +286,10 @@ class Run {
     // The listed input files, as entries and as the files their links lead
     // to: copying in place must not destroy an input before it is read.
     // Looked at once, before the first file moved or replaced; a name this
-    // run has written in the input folder since is not an input's.
-    void RememberInputs() {
+    // run has written in the input folder since is not an input's. The
+    // names of a file still to be moved are counted from position namesFrom
+    // on (where files before it were moved already).
+    void RememberInputs(std::int64_t namesFrom = 0) {
         if (inputsKnown_) return;
         inputsKnown_ = true;
         const TransferLists& lists = lists_;
@@ -293,13 +301,17 @@ class Run {
             const auto entry = platform::InspectEntry(input_, name);
             if (!entry) continue;
             inputs_.insert(entry->identity);
-            if (entry->linkCount > 1 && !entry->isFolder) ++namesToCome_[entry->identity];
+            if (entry->linkCount > 1 && !entry->isFolder && i >= namesFrom)
+                ++namesToCome_[entry->identity];
             if (entry->isLink) {
                 if (const auto followed = platform::FollowedIdentity(input_, name))
                     inputs_.insert(*followed);
             }
         }
-        std::erase_if(namesToCome_, [](const auto& names) { return names.second < 2; });
+        // From the start, a file of one name in the list has none to come;
+        // later, another of its names may wait in the batch.
+        const std::int64_t least = namesFrom == 0 ? 2 : 1;
+        std::erase_if(namesToCome_, [&](const auto& names) { return names.second < least; });
     }
 
     // Why Copy must not write newName, or None; replacing tells whether an
@@ -400,7 +412,7 @@ void RunOneByOne(Run& run, const TransferLists& lists, TransferProgress& progres
             lastPump = SteadyClock::now();
             return running;
         };
-        const FileOutcome outcome = run.Transfer(lists.Mode(), inputName, newName, within);
+        const FileOutcome outcome = run.Transfer(i, lists.Mode(), inputName, newName, within);
         if (outcome.failure == FileFailure::Cancelled) {
             finishBatch();
             break;

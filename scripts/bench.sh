@@ -247,7 +247,7 @@ run_ms() {  # mode in out [workers]
     start=$(date +%s%N)
     out=$("$bin/bench_transfer" "$1" "$2" "$3" ${4:-})
     end=$(date +%s%N)
-    last_workers=$(printf '%s\n' "$out" | awk -F'\t' '{ print $3 }')
+    printf '%s\n' "$out" | awk -F'\t' '{ print $3 }' > "$work/workers"
     awk -v ns=$(( end - start )) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
 }
 drop_caches() { sync; echo 3 > /proc/sys/vm/drop_caches; }
@@ -255,7 +255,7 @@ fresh_out() { rm -rf "$1"; mkdir "$1"; sync; }
 # Median rows with the run's worker count beside them.
 pool_row() {  # label ours reference-label reference limit
     row "$1" "$2" ms "$3" "$4" "$5"
-    printf '%-30s %8s workers, %s cores\n' "" "$last_workers" "$cores"
+    printf '%-30s %8s (%s cores)\n' "" "$(cat "$work/workers")" "$cores"
 }
 
 echo "== Copy 20,000 files of 4 KiB, warm (medians of 5 interleaved rounds)"
@@ -335,7 +335,7 @@ for set in plarge pone; do
         fresh_out "$work/pdst"; cp_runs+=("$(time_ms "cp '$work/$set/'* '$work/pdst/'; sync")")
         fresh_out "$work/pdst"
         ours_runs+=("$(time_ms "'$bin/bench_transfer' copy '$work/$set' '$work/pdst' > '$work/out'; sync")")
-        last_workers=$(awk -F'\t' '{ print $3 }' "$work/out")
+        awk -F'\t' '{ print $3 }' "$work/out" > "$work/workers"
     done
     pool_row "copy, $set" "$(median_of "${ours_runs[@]}")" "cp" "$(median_of "${cp_runs[@]}")" 1.0
 done

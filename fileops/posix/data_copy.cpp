@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -20,8 +21,11 @@
 namespace kestrin::platform::posix {
 namespace {
 
-// Small enough that progress is told often on a slow memory card.
+// Small enough that progress is told often on a slow memory card; parts
+// done quicker than kQuickPart double, up to kLargestChunk.
 constexpr off_t kChunk = 512 * 1024;
+constexpr off_t kLargestChunk = 64 * 1024 * 1024;
+constexpr auto kQuickPart = std::chrono::milliseconds(10);
 
 // The answers of the kernel's copy when it cannot copy this pair of files
 // (other file systems, a sandbox that forbids it): plain reads and writes
@@ -68,7 +72,8 @@ class DataCopy {
     int Range(off_t offset, off_t length) {
         const off_t end = offset + length;
         while (offset < end) {
-            const off_t step = std::min(kChunk, end - offset);
+            const off_t step = std::min(chunk_, end - offset);
+            const auto began = std::chrono::steady_clock::now();
             ssize_t n = -1;
             if (useCopyRange_) {
                 loff_t from = offset, to = offset;
@@ -106,6 +111,11 @@ class DataCopy {
             if (n == 0) return kSourceChanged;
             offset += n;
             copied_ += n;
+            // Larger parts where they go quickly: fewer calls for a large
+            // file, progress still told often on slow storage.
+            const auto took = std::chrono::steady_clock::now() - began;
+            if (took < kQuickPart) chunk_ = std::min(chunk_ * 2, kLargestChunk);
+            if (took > 4 * kQuickPart) chunk_ = std::max(chunk_ / 2, kChunk);
             if (progress_ && !progress_(copied_, size_)) return ECANCELED;
         }
         return 0;
@@ -144,6 +154,7 @@ class DataCopy {
     int in_, out_;
     off_t size_;
     const CopyProgress& progress_;
+    off_t chunk_ = kChunk;
     bool useCopyRange_;
     dev_t from_, to_;
     bool useSend_ = true;
