@@ -173,9 +173,10 @@ class Run {
         if (chosen == 0) {
             // Files on a FUSE or network mount wait on a daemon or the
             // network, each flushed on its own: more of them overlap. A
-            // card does one thing at a time; a local disk overlaps reads
-            // and creates up to a few threads.
-            chosen = !traits_.flushReachesStorage ? 8 : traits_.restrictedNames ? 2 : 4;
+            // local disk overlaps its reads with 8 (measured: 20,000 files
+            // of 4 KiB from a cold cache in two thirds of the time 4 take,
+            // as fast warm). A card does one thing at a time.
+            chosen = !traits_.flushReachesStorage ? 8 : traits_.restrictedNames ? 2 : 8;
         }
         return std::max<std::size_t>(
             1, std::min<std::size_t>(chosen,
