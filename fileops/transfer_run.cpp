@@ -176,7 +176,7 @@ class Run {
             // local disk overlaps its reads with 8 (measured: 20,000 files
             // of 4 KiB from a cold cache in two thirds of the time 4 take,
             // as fast warm). A card does one thing at a time.
-            chosen = !traits_.flushReachesStorage ? 8 : traits_.restrictedNames ? 2 : 8;
+            chosen = traits_.restrictedNames && traits_.flushReachesStorage ? 2 : 8;
         }
         return std::max<std::size_t>(
             1, std::min<std::size_t>(chosen,
