@@ -261,7 +261,7 @@ class Run {
             pending.pending = true;
             return pending;
         }
-        return FileOutcome::Done();
+        return FileOutcome::Succeeded();
     }
 
     static FileFailure Failure(const platform::OperationResult& result, TransferMode mode) {

@@ -47,7 +47,7 @@ struct FileOutcome {
     // its batch are on disk (the run reports it then).
     bool pending = false;
 
-    static FileOutcome Done() { return FileOutcome{true}; }
+    static FileOutcome Succeeded() { return FileOutcome{true}; }
     static FileOutcome Failed(FileFailure failure, int error = 0, FileStep step = FileStep::None,
                               int leftoverError = 0) {
         return FileOutcome{false, failure, error, step, leftoverError};

@@ -498,7 +498,7 @@ void TransferRunTest::movesKeepHardLinksAcrossFileSystems() {
                 from, lists.inputs[i], to, lists.newNames[i], {}, nullptr, &copies);
             r.recorder.files.push_back(
                 {lists.inputs[i], lists.newNames[i], TransferMode::Move,
-                 result.ok ? FileOutcome::Done()
+                 result.ok ? FileOutcome::Succeeded()
                            : FileOutcome::Failed(FileFailure::System, result.error)});
         }
     } else {

@@ -27,7 +27,7 @@ inline std::vector<ReportedFile> ParseChildReports(const QByteArray& output, Tra
         if (fields.size() < 3) continue;
         ReportedFile file{fields[1].toStdString(), fields[2].toStdString(), mode, {}};
         file.outcome = fields[0] == "done"
-                           ? FileOutcome::Done()
+                           ? FileOutcome::Succeeded()
                            : FileOutcome::Failed(static_cast<FileFailure>(fields.value(3).toInt()),
                                                  fields.value(4).toInt(), FileStep::None,
                                                  fields.value(5).toInt());

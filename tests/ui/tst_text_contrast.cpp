@@ -145,7 +145,7 @@ void TextContrastTest::everyTextStandsOut() {
     about.show();
     ProgressWindow& progress = f.window->Progress();
     f.window->Renaming().RunStarted(TransferMode::Copy);
-    f.window->Renaming().FileDone("a.txt", "b.txt", 1, 2, FileOutcome::Done());
+    f.window->Renaming().FileDone("a.txt", "b.txt", 1, 2, FileOutcome::Succeeded());
     progress.show();
     if (whileOpen) {
         // The windows hear of it through posted events.
