@@ -284,23 +284,31 @@ else
 fi
 
 echo "== Move 20,000 files of 4 KiB within one file system (medians of 5)"
-mv_runs=(); ours_runs=()
-for i in 1 2 3 4 5; do
-    fresh_out "$work/pdst"; mv_runs+=("$(time_ms "mv '$work/psrc/'* '$work/pdst/'")")
-    mv "$work/pdst/"* "$work/psrc/"
-    fresh_out "$work/pdst"; ours_runs+=("$(run_ms move "$work/psrc" "$work/pdst")")
-    mv "$work/pdst/"* "$work/psrc/"
-done
-pool_row "move within a file system" "$(median_of "${ours_runs[@]}")" "mv" "$(median_of "${mv_runs[@]}")" 0.95
+# The files of src moved into dst and back, by mv and by the run in
+# interleaved rounds; the medians side by side.
+moves_beside_mv() {  # label src dst rounds limit
+    local label=$1 src=$2 dst=$3 rounds=$4 limit=$5 round
+    local mv_runs=() ours_runs=()
+    for ((round = 0; round < rounds; ++round)); do
+        fresh_out "$dst"; mv_runs+=("$(time_ms "mv '$src/'* '$dst/'")")
+        mv "$dst/"* "$src/"
+        fresh_out "$dst"; ours_runs+=("$(run_ms move "$src" "$dst")")
+        mv "$dst/"* "$src/"
+    done
+    pool_row "$label" "$(median_of "${ours_runs[@]}")" "mv" "$(median_of "${mv_runs[@]}")" "$limit"
+}
+moves_beside_mv "move within a file system" "$work/psrc" "$work/pdst" 5 0.95
 
 echo "== system calls a file (strace -c -f), 20,000 files"
-calls_per_file() {  # command...; the total of strace's summary over 20,000
+calls_per_file() {  # files command...; the total of strace's summary over the files
+    local files=$1
+    shift
     strace -c -f -o "$work/strace" "$@" >/dev/null
-    awk '$NF == "total" { printf "%.1f\n", $4 / 20000 }' "$work/strace"
+    awk -v files="$files" '$NF == "total" { printf "%.1f\n", $4 / files }' "$work/strace"
 }
 fresh_out "$work/pdst"
-printf '%-30s %8s   (limit 10)\n' "copy" "$(calls_per_file "$bin/bench_transfer" copy "$work/psrc" "$work/pdst")"
-printf '%-30s %8s\n' "cp -p" "$(fresh_out "$work/pdst"; calls_per_file cp -p $work/psrc/* "$work/pdst/")"
+printf '%-30s %8s   (limit 10)\n' "copy" "$(calls_per_file 20000 "$bin/bench_transfer" copy "$work/psrc" "$work/pdst")"
+printf '%-30s %8s\n' "cp -p" "$(fresh_out "$work/pdst"; calls_per_file 20000 cp -p $work/psrc/* "$work/pdst/")"
 rm -rf "$work/pdst"
 
 if [ -d /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$work")" ]; then
@@ -309,17 +317,10 @@ if [ -d /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$work")" ]; t
     mkdir "$pshm/src"
     "$bin/bench_transfer" make "$pshm/src" 2000 4096
     echo "== Move 2,000 files of 4 KiB from /dev/shm to disk, durable (medians of 7)"
-    mv_runs=(); ours_runs=()
-    for i in 1 2 3 4 5 6 7; do
-        fresh_out "$work/pdst"; mv_runs+=("$(time_ms "mv '$pshm/src/'* '$work/pdst/'")")
-        mv "$work/pdst/"* "$pshm/src/"
-        fresh_out "$work/pdst"; ours_runs+=("$(run_ms move "$pshm/src" "$work/pdst")")
-        mv "$work/pdst/"* "$pshm/src/"
-    done
-    pool_row "move across, durable" "$(median_of "${ours_runs[@]}")" "mv" "$(median_of "${mv_runs[@]}")" 1.0
+    moves_beside_mv "move across, durable" "$pshm/src" "$work/pdst" 7 1.0
     fresh_out "$work/pdst"
-    strace -c -f -o "$work/strace" "$bin/bench_transfer" move "$pshm/src" "$work/pdst" >/dev/null
-    awk '$NF == "total" { printf "%-30s %8.1f   (limit 12)\n", "system calls a file, move across", $4 / 2000 }' "$work/strace"
+    printf '%-30s %8s   (limit 12)\n' "system calls a file, move across" \
+        "$(calls_per_file 2000 "$bin/bench_transfer" move "$pshm/src" "$work/pdst")"
     rm -rf "$pshm" "$work/pdst"
     [ "$shm_work" = "$pshm" ] && shm_work=""
 fi
