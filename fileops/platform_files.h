@@ -237,8 +237,10 @@ OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName);
 OperationResult PublishCopyReplacing(PreparedCopy& copy, const std::string& newName);
 
 // The first part of a move across file systems of a plain file of one
-// name: its copy written (flushed unless it goes in a batch), not yet
-// published. Anything else is declined and moved whole by MoveNoReplace.
+// name: its copy written (flushed, and closed where it has a temporary
+// name, unless batched: one flush of the file system with the others of
+// its batch makes it durable), not yet published. Anything else is declined and moved whole by
+// MoveNoReplace.
 PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
                                const HeldFolder& to, bool batched, const CopyProgress& progress,
                                const FolderTraits* traits = nullptr);
@@ -284,8 +286,11 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
 // copied, once all of them are checked (names of one file go together,
 // though removing one changes the file for the others); a changed source
 // stays and its copy goes. One result per move, in order; the batch is
-// emptied.
+// emptied. copiesFlushed: each copy was flushed and closed on its own
+// already (where one flush of the file system does not reach the
+// storage), and one flush of the output folder makes their names durable.
 std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
-                                         std::vector<PendingMove>& batch);
+                                         std::vector<PendingMove>& batch,
+                                         bool copiesFlushed = false);
 
 }  // namespace kestrin::platform

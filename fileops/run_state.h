@@ -98,6 +98,8 @@ class Run {
             work.prepared = platform::PrepareCopy(input_, work.inputName, output_, work.replacing,
                                                   progress, &traits_);
         } else if (work.kind == Work::Kind::MoveAcross) {
+            // Flushed here, by the worker, where one flush of the batch
+            // would not reach the storage.
             work.prepared = platform::PrepareMoveAcross(
                 input_, work.inputName, output_, traits_.flushReachesStorage, progress, &traits_);
         }
@@ -135,11 +137,14 @@ class Run {
                            work.newName, mode);
         }
         // Moves across file systems wait for one flush of the batch where
-        // that flush reaches the storage; elsewhere each is flushed alone.
+        // that flush reaches the storage. Elsewhere a copy made ahead was
+        // flushed and closed on its own, by its worker, and waits in the
+        // batch only for the flush of the output folder that makes its name
+        // durable; a file moved whole there is flushed alone.
         std::vector<platform::PendingMove>* batch = traits_.flushReachesStorage ? &batch_ : nullptr;
         if (work.kind == Work::Kind::MoveAcross && !work.prepared.declined) {
             return Outcome(platform::PublishMovedCopy(work.prepared, input_, work.inputName,
-                                                      output_, work.newName, batch),
+                                                      output_, work.newName, &batch_),
                            work.newName, mode);
         }
         if (!namesToCome_.empty()) {
@@ -201,7 +206,7 @@ class Run {
         std::vector<std::string> newNames;
         for (const platform::PendingMove& move : batch) newNames.push_back(move.newName);
         const std::vector<platform::OperationResult> results =
-            platform::FinishMoves(input_, output_, batch);
+            platform::FinishMoves(input_, output_, batch, !traits_.flushReachesStorage);
         std::vector<FileOutcome> outcomes;
         for (std::size_t k = 0; k < results.size(); ++k)
             outcomes.push_back(Outcome(results[k], newNames[k], TransferMode::Move));

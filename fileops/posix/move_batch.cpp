@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/move_steps.h"
 #include "fileops/posix/posix_support.h"
 
 namespace kestrin::platform {
@@ -17,11 +18,14 @@ namespace kestrin::platform {
 using posix::Failed;
 
 std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
-                                         std::vector<PendingMove>& batch) {
+                                         std::vector<PendingMove>& batch, bool copiesFlushed) {
     std::vector<OperationResult> results;
     results.reserve(batch.size());
-    // One flush makes every copy of the batch, and its name, durable.
-    const int synced = ::syncfs(to.Handle()) == 0 ? 0 : errno;
+    // One flush makes every copy of the batch, and its name, durable; where
+    // the copies were flushed one by one, what is left is their names.
+    const int synced = copiesFlushed                ? posix::FlushFolder(to)
+                       : ::syncfs(to.Handle()) == 0 ? 0
+                                                    : errno;
     // A copy that failed goes again; where even that fails (a file system
     // turned read-only by the failed flush), the failure says so.
     const auto failed = [&](const PendingMove& move, OperationResult failure) {

@@ -1,10 +1,11 @@
 // Runs onto storage that reports trouble late: a FUSE file system that fails
-// a write, a flush or an fsync, or that stores each file only when it is
-// closed and fails that, as a failing upload does; and ext4 on a loop device
-// whose writes fail underneath, so that the flush of a batch answers EIO and
-// the file system turns read-only. Each failure must be reported with its
-// errno, and the run must keep its promise (tests/support/transfer_invariant.h):
-// no source lost, nothing incomplete under a final name.
+// a write, a flush or an fsync of a file or of the output folder, or that
+// stores each file only when it is closed and fails that, as a failing
+// upload does; and ext4 on a loop device whose writes fail underneath, so
+// that the flush of a batch answers EIO and the file system turns
+// read-only. Each failure must be reported with its errno, and the run must
+// keep its promise (tests/support/transfer_invariant.h): no source lost,
+// nothing incomplete under a final name.
 
 #include <QTest>
 
@@ -108,6 +109,11 @@ void TransferStorageTest::runOntoFailingStorage_data() {
     // does not reach a FUSE file system, fsync does.
     QTest::newRow("fsync answers EIO, move") << "through"
                                              << "fsync" << EIO << true << false << EIO;
+    // Each copy flushed, its name is made durable by a flush of the output
+    // folder, before its source goes.
+    QTest::newRow("the folder's fsync answers EIO, move")
+        << "through"
+        << "fsyncdir" << EIO << true << false << EIO;
     // A replacement is flushed before it is renamed over the older file.
     QTest::newRow("fsync answers EIO, copy replacing older files")
         << "through"

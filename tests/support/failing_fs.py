@@ -12,8 +12,8 @@ with the errno named beside them, one "OPERATION ERRNO" a line, for example
 
 The file is read again whenever it has changed; a missing or empty file
 fails nothing. Write it elsewhere and rename it into place, so that no call
-sees it half-written. The operations: write, flush, fsync, and store (the
-upload of a file in store-on-close mode).
+sees it half-written. The operations: write, flush, fsync, fsyncdir (the
+flush of a folder), and store (the upload of a file in store-on-close mode).
 
 --store-on-close keeps what is written to a file in memory and stores it in
 the backing file only when the file is flushed (at each close, and at fsync),
@@ -240,6 +240,9 @@ class FailingFs(fuse.Operations):
             os.fdatasync(fh)
         else:
             os.fsync(fh)
+
+    def fsyncdir(self, path, datasync, fh):
+        self.fail('fsyncdir')
 
     def release(self, path, fh):
         with self.mutex:
