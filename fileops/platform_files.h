@@ -150,6 +150,11 @@ struct FolderTraits {
     // on FUSE and network file systems, where that flush does not reach
     // the storage: each file is flushed, and its close checked, on its own.
     bool flushReachesStorage = true;
+    // A rename that never replaces (RENAME_NOREPLACE) is done by the file
+    // system. Where it is refused (some FUSE and network file systems), a
+    // finished file is published by a link and an unlink, and the rename
+    // is not tried for each file.
+    bool renamesNoReplace = true;
     // What a new file made in the folder is given, found once from a file
     // made there (newFilesKnown): its device, owner and group, which of the
     // permission bits 0777 asked for at its creation it keeps, and whether

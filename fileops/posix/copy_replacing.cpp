@@ -52,6 +52,7 @@ PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const 
         to.Handle(), !replacing, replacing ? 0 : posix::CreationMode(sourceStat, traits));
     if (state->out->Get() < 0)
         return NotPrepared(Failed(state->out->Error(), FileStep::CreateTarget));
+    if (traits && !traits->renamesNoReplace) state->out->RenameNoReplaceRefused();
     FileStep step = FileStep::None;
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (const int error =

@@ -48,6 +48,7 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
         struct stat st;
         traits.foldsCase =
             ::fstatat(folder.Handle(), UpperAscii(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        traits.renamesNoReplace = posix::RenamesNoReplace(folder.Handle(), name);
         ::unlinkat(folder.Handle(), name.c_str(), 0);
         ::close(fd);
         // What a new file gets: its owner and device, and the permission

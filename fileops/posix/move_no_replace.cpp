@@ -136,6 +136,7 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
                                                           posix::CreationMode(opened, traits));
     if (state->out->Get() < 0)
         return notPrepared(Failed(state->out->Error(), FileStep::CreateTarget));
+    if (traits && !traits->renamesNoReplace) state->out->RenameNoReplaceRefused();
     FileStep step = FileStep::None;
     // Alone, the copy is flushed now; in a batch, with the others.
     if (const int error =

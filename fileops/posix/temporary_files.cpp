@@ -265,10 +265,13 @@ int CreateOwnTemporary(int folder, std::string& name) {
     return CreateNamedLocked(folder, name);
 }
 
-int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
-    if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (!RenameUnsupported(errno)) return errno;
+int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to,
+                    bool tryRename) {
+    if (tryRename) {
+        if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (!RenameUnsupported(errno)) return errno;
+    }
     if (::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), 0) == 0) {
         if (::unlinkat(fromFolder, from.c_str(), 0) == 0) return 0;
         const int error = errno;  // the file stays where it was, once
@@ -282,6 +285,18 @@ int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const
     if (::fstatat(toFolder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     if (errno != ENOENT) return errno;
     return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0 ? 0 : errno;
+}
+
+bool RenamesNoReplace(int folder, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string other = NextTemporaryName();
+        if (::renameat2(folder, name.c_str(), folder, other.c_str(), RENAME_NOREPLACE) == 0) {
+            name = std::move(other);
+            return true;
+        }
+        if (errno != EEXIST) return !RenameUnsupported(errno);
+    }
+    return true;
 }
 
 UnpublishedFile::UnpublishedFile(int folder, bool unnamed, unsigned mode) : folder_(folder) {
@@ -304,7 +319,7 @@ UnpublishedFile::~UnpublishedFile() {
 int UnpublishedFile::PublishNoReplace(const std::string& name) {
     if (!name_.empty()) {
         if (const int error = fd_.Close(); error != 0) return error;
-        const int error = RenameNoReplace(folder_, name_, folder_, name);
+        const int error = RenameNoReplace(folder_, name_, folder_, name, tryRename_);
         published_ = error == 0;
         return error;
     }

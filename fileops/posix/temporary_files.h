@@ -19,7 +19,15 @@ int CreateOwnTemporary(int folder, std::string& name);
 // there (EEXIST). Where the file system has no such rename, a hard link and
 // an unlink do it; where it has neither (FAT, exFAT), the name is looked up
 // first, in the file system's own way of comparing names. 0 or an errno.
-int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to);
+// Without tryRename the rename is not asked for: the file system is known
+// to refuse it.
+int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to,
+                    bool tryRename = true);
+
+// Whether the file system of folder renames without replacing: the
+// temporary name (a file of the program's own there) is renamed to another
+// temporary name with RENAME_NOREPLACE, and name is then the name it has.
+bool RenamesNoReplace(int folder, std::string& name);
 
 // A file being written into a folder, not yet under its final name:
 // unnamed where the file system can hold such a file, otherwise under a
@@ -60,6 +68,9 @@ class UnpublishedFile {
     // before its turn to be published: 0 or the errno value. An unnamed
     // file stays open until it has its name.
     int CloseIfNamed() { return name_.empty() ? 0 : fd_.Close(); }
+    // The file system refuses a rename that never replaces: a file under a
+    // temporary name is published by a link and an unlink straight away.
+    void RenameNoReplaceRefused() { tryRename_ = false; }
     // Where a published name could not be removed after a failed close:
     // the errno value of that removal, else 0.
     int LeftoverError() const { return leftoverError_; }
@@ -72,6 +83,7 @@ class UnpublishedFile {
     int leftoverError_ = 0;
     unsigned createdMode_ = 0;
     bool published_ = false;
+    bool tryRename_ = true;
 };
 
 }  // namespace kestrin::platform::posix
