@@ -8,14 +8,15 @@
 # dropping the page cache as root, system calls a file, the progress
 # window's longest gap), large (sparse, cloned and large
 # files, many small files moved to disk, the progress window during a large
-# file), fuse (many small files moved onto a FUSE file system), start (from
+# file), fuse (many small files moved onto a FUSE file system), sshfs (many
+# files copied onto sshfs to this machine, beside cp), start (from
 # launch to the window shown, on X against plain Qt windows, and under
 # Wayland against X).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-ensure_packages xfsprogs time python3-fusepy xvfb sway qt6-wayland qt6-qpa-plugins
+ensure_packages xfsprogs time python3-fusepy xvfb sway qt6-wayland qt6-qpa-plugins openssh-server sshfs
 configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
     bench_main_window bench_progress_window bench_progress_gaps bench_scale \
@@ -28,6 +29,7 @@ shm_work=""
 xfs_mnt=""
 fuse_mnt=""
 fuse_pid=""
+sshfs_mnt=""; sshd_pid=""
 xvfb_pid=""; sway_pid=""; sway_user=""; sway_dir=""
 cleanup() {
     if [ -n "$sway_pid" ]; then kill "$sway_pid" 2>/dev/null || true; wait "$sway_pid" 2>/dev/null || true; fi
@@ -39,6 +41,10 @@ cleanup() {
         fusermount -u "$fuse_mnt" 2>/dev/null || umount "$fuse_mnt" || umount -l "$fuse_mnt"
     fi
     if [ -n "$fuse_pid" ]; then wait "$fuse_pid" 2>/dev/null || true; fi
+    if [ -n "$sshfs_mnt" ] && mountpoint -q "$sshfs_mnt"; then
+        fusermount -u "$sshfs_mnt" 2>/dev/null || umount "$sshfs_mnt" || umount -l "$sshfs_mnt"
+    fi
+    if [ -n "$sshd_pid" ]; then kill "$sshd_pid" 2>/dev/null || true; wait "$sshd_pid" 2>/dev/null || true; fi
     rm -rf "$work"
     if [ -n "$shm_work" ]; then rm -rf "$shm_work"; fi
 }
@@ -69,7 +75,7 @@ row() {  # label, ours, unit, reference label, reference, limit (empty: none)
     }'
 }
 
-sections=${*:-listing million transfer pool large fuse start}
+sections=${*:-listing million transfer pool large fuse sshfs start}
 wanted() { [[ " $sections " == *" $1 "* ]]; }
 
 if wanted listing; then
@@ -547,6 +553,61 @@ else
     wait "$fuse_pid" 2>/dev/null || true
     fuse_pid=""
     rm -rf "$work/small" "$work/fuse-backing" "$work/fuse" "$work/fuse.log"
+fi
+fi
+
+if wanted sshfs; then
+echo "== 2,000 files of 64 KiB copied onto sshfs to this machine (medians of 5 interleaved rounds)"
+# An sshd of the benchmark's own on 127.0.0.1 and a free port, with a
+# throwaway host key and user key in the work folder; sshfs mounts a folder
+# of the work folder through it. Both go at the end, also when interrupted.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "(left out: sshd runs as root only)"
+elif [ ! -x /usr/sbin/sshd ] || ! command -v sshfs >/dev/null 2>&1 || [ ! -e /dev/fuse ]; then
+    echo "(left out: it needs sshd (openssh-server), sshfs and /dev/fuse)"
+else
+    ssh_dir=$work/ssh
+    mkdir -p "$ssh_dir/remote" "$ssh_dir/mnt" "$work/ssrc" /run/sshd
+    ssh-keygen -q -t ed25519 -N '' -f "$ssh_dir/host_key"
+    ssh-keygen -q -t ed25519 -N '' -f "$ssh_dir/user_key"
+    cp "$ssh_dir/user_key.pub" "$ssh_dir/authorized_keys"
+    port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    /usr/sbin/sshd -D -e -f /dev/null -p "$port" -o ListenAddress=127.0.0.1 \
+        -o HostKey="$ssh_dir/host_key" -o AuthorizedKeysFile="$ssh_dir/authorized_keys" \
+        -o PasswordAuthentication=no -o KbdInteractiveAuthentication=no \
+        -o PermitRootLogin=prohibit-password -o UsePAM=no -o StrictModes=no \
+        -o "Subsystem=sftp internal-sftp" -o PidFile=none >"$ssh_dir/sshd.log" 2>&1 &
+    sshd_pid=$!
+    for (( i = 0; i < 100; ++i )); do
+        grep -q "listening" "$ssh_dir/sshd.log" && break
+        kill -0 "$sshd_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if ! sshfs -p "$port" -o IdentityFile="$ssh_dir/user_key",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes \
+            "root@127.0.0.1:$ssh_dir/remote" "$ssh_dir/mnt" 2>"$ssh_dir/sshfs.log"; then
+        echo "(left out: sshfs could not mount: $(head -n 1 "$ssh_dir/sshfs.log"))"
+    else
+        sshfs_mnt=$ssh_dir/mnt
+        "$bin/bench_transfer" make "$work/ssrc" 2000 65536
+        fresh_sshfs() { rm -rf "$sshfs_mnt/dst"; mkdir "$sshfs_mnt/dst"; }
+        cp_runs=(); ours_runs=()
+        for i in 1 2 3 4 5; do
+            fresh_sshfs; cp_runs+=("$(time_ms "cp '$work/ssrc/'* '$sshfs_mnt/dst/'")")
+            fresh_sshfs
+            start=$(date +%s%N)
+            "$bin/bench_transfer" copy "$work/ssrc" "$sshfs_mnt/dst" > "$work/out"
+            ours_runs+=("$(awk -v ns=$(( $(date +%s%N) - start )) 'BEGIN { printf "%.1f\n", ns / 1e6 }')")
+        done
+        row "copy onto sshfs" "$(median_of "${ours_runs[@]}")" ms "cp" "$(median_of "${cp_runs[@]}")" 0.60
+        printf '%-30s %8s\n' "" "$(awk -F'\t' '{ print $3 }' "$work/out")"
+        rm -rf "$sshfs_mnt/dst"
+        fusermount -u "$sshfs_mnt" 2>/dev/null || umount "$sshfs_mnt"
+        sshfs_mnt=""
+    fi
+    kill "$sshd_pid" 2>/dev/null || true
+    wait "$sshd_pid" 2>/dev/null || true
+    sshd_pid=""
+    rm -rf "$ssh_dir" "$work/ssrc"
 fi
 fi
 
