@@ -49,6 +49,8 @@ cleanup() {
     if [ -n "$shm_work" ]; then rm -rf "$shm_work"; fi
 }
 trap cleanup EXIT
+# Interrupted: the clean-up above still runs (mounts, sshd, work folders).
+trap 'exit 130' INT TERM
 export LC_ALL=C.UTF-8
 
 # Wall time of one shell command, in milliseconds to a tenth.
