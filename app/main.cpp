@@ -1,18 +1,56 @@
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <future>
+#include <system_error>
+#include <thread>
 
 #include "ui/main_window.h"
 #include "ui/program_icons.h"
 
+namespace {
+
+// Work that only comes ahead of its need, on a thread of its own that is
+// joined when the handle goes; where no thread can be had, it is left to be
+// done when needed.
+template <typename Work>
+std::jthread Ahead(Work work) {
+    try {
+        return std::jthread(std::move(work));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Fontconfig parses its configuration and maps its caches while Qt loads
+    // its platform plug-in and connects to the display; the window's first
+    // font then finds it ready. Fontconfig is thread-safe.
+    const std::jthread fonts = Ahead([] { FcInit(); });
     // The name is the class of the windows on X11 (the desktop entry's
     // StartupWMClass); the desktop file name ties the windows to that entry
     // on Wayland and in the task bar.
     QApplication::setApplicationName("KestrinRenamer");
     QApplication::setApplicationVersion(KESTRIN_VERSION);
     QApplication app(argc, argv);
+    // The menu bar's extension button reads its icon from a PNG file, and
+    // Qt first asks every image-format plug-in whether it reads PNG, loading
+    // each: they are loaded here while the window is being built.
+    const std::jthread imagePlugins = Ahead([] {
+        QBuffer nothing;
+        nothing.open(QIODevice::ReadOnly);
+        QImageReader(&nothing, "png").canRead();
+    });
+    // The icon's pictures are drawn meanwhile too.
+    std::future<QList<QImage>> pictures =
+        std::async(std::launch::async | std::launch::deferred, kestrin::ProgramPictures);
     QGuiApplication::setDesktopFileName("kestrinrenamer");
-    QApplication::setWindowIcon(kestrin::ProgramIcon());
     kestrin::MainWindow window;
+    QApplication::setWindowIcon(kestrin::ProgramIcon(pictures.get()));
     window.show();
     return QApplication::exec();
 }

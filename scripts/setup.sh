@@ -4,8 +4,9 @@
 # Source it; it defines ensure_packages, ensure_clang_runtime and
 # configure_preset.
 
+# libfontconfig-dev: the program begins fontconfig's start itself (see app/main.cpp).
 # libxcb-damage0-dev: the benchmark that times the window shown on X.
-KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libacl1-dev libattr1-dev libxcb-damage0-dev)
+KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libacl1-dev libattr1-dev libxcb-damage0-dev)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
 # with the accessibility bus, the screen reader's Python library, Qt's X11
 # platform, and fonts for the CJK and emoji names they and the widget tests

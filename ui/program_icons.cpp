@@ -122,12 +122,19 @@ const QList<int>& ProgramIconSizes() {
     return sizes;
 }
 
-QIcon ProgramIcon() {
+QList<QImage> ProgramPictures() {
+    QList<QImage> pictures;
+    for (const int size : ProgramIconSizes()) pictures.push_back(ProgramPicture(size));
+    return pictures;
+}
+
+QIcon ProgramIcon(const QList<QImage>& pictures) {
     QIcon icon;
-    for (const int size : ProgramIconSizes())
-        icon.addPixmap(QPixmap::fromImage(ProgramPicture(size)));
+    for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
+
+QIcon ProgramIcon() { return ProgramIcon(ProgramPictures()); }
 
 QPixmap AboutPicture() {
     // Colours of the classic 16-colour palette only, drawn without smoothing.

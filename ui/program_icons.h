@@ -17,7 +17,13 @@ QImage ProgramPicture(int size);
 // for the desktop's icon theme.
 const QList<int>& ProgramIconSizes();
 
-// The program's own icon, for its windows.
+// The program's picture at each of ProgramIconSizes(). Only images are
+// drawn, so this may run on any thread.
+QList<QImage> ProgramPictures();
+
+// The program's own icon, for its windows, of the pictures drawn by
+// ProgramPictures() (on the thread of the windows).
+QIcon ProgramIcon(const QList<QImage>& pictures);
 QIcon ProgramIcon();
 
 // The 32 × 32, 16-colour picture of the About window.
