@@ -57,10 +57,14 @@ bool MainWindow::BuildPreview() {
                               Bytes(numLenBox_->currentText())};
     previewView_->setUpdatesEnabled(false);
     // The output folder is read while the names are made and checked for
-    // its file system.
-    std::future<std::vector<NameList>> outputListing = ListOutputAside();
-    PreviewResult preview = BuildPreviewNames(inputModel_.Names(), Bytes(formatBox_->currentText()),
-                                              settings, clock_, locale_, OutputNamingRules());
+    // its file system; with no names, neither is asked (an empty folder at
+    // start-up is left untouched).
+    const bool anyNames = inputModel_.rowCount() > 0;
+    std::future<std::vector<NameList>> outputListing;
+    if (anyNames) outputListing = ListOutputAside();
+    PreviewResult preview =
+        BuildPreviewNames(inputModel_.Names(), Bytes(formatBox_->currentText()), settings, clock_,
+                          locale_, anyNames ? OutputNamingRules() : kPlatformRules);
     hasDuplicates_ = preview.HasDuplicates();
     previewModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
     MarkTargets(std::move(outputListing));

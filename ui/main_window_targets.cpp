@@ -61,10 +61,14 @@ void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
     const NameList& newNames = previewModel_.Names();
     const NameList& inputs = inputModel_.Names();
     std::vector<TargetMark> marks;
+    if (newNames.empty()) {
+        previewModel_.SetTargetMarks(std::move(marks));
+        return;
+    }
     const std::string output = WithTrailingSeparator(Bytes(outputFolderBox_->currentText()));
     int error = 0;
     const platform::HeldFolder outFolder = platform::OpenFolder(output, error);
-    if (newNames.empty() || !outFolder.IsOpen()) {
+    if (!outFolder.IsOpen()) {
         previewModel_.SetTargetMarks(std::move(marks));
         return;
     }

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QAction>
 #include <QBrush>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
 #include <cmath>
 
 #include "tests/support/main_window_fixture.h"
@@ -28,6 +30,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void startUp();
+    void startUpWritesNothingIntoAnEmptyFolder();
     void rememberPath_data();
     void rememberPath();
     void comboBoxKeys_data();
@@ -88,6 +91,31 @@ void MainWindowTest::startUp() {
     }
     QCOMPARE(order, (QStringList{"txtPathIn", "filesIn", "txtPathOut", "filesOut", "Command1",
                                  "txtStart", "cboStep", "cboNumLen", "Command2", "txtFormat"}));
+}
+
+// Started in an empty folder, which is the output folder too, the window
+// has no name to check there: nothing is created in it, not even for a
+// moment (that would change the folder's modification time).
+void MainWindowTest::startUpWritesNothingIntoAnEmptyFolder() {
+    TemporaryFolder dir;
+    const QByteArray path = dir.path().toUtf8();
+    const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, path.constData(), past, 0) == 0);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QComboBox*>("txtPathOut")->currentText(), dir.path());
+        QCOMPARE(window.InputList().rowCount(), 0);
+    }
+    QDir::setCurrent(oldCurrent);
+    struct stat st;
+    QVERIFY(::stat(path.constData(), &st) == 0);
+    QCOMPARE(st.st_mtim.tv_sec, past[1].tv_sec);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void MainWindowTest::rememberPath_data() {
