@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -59,6 +61,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(Show
     ChainTabOrder();
     ApplyLayout();
     ResizeToDesign();
+    // Under Wayland, Qt readies its graphics (EGL) for the first window it
+    // shows, to ask whether the compositor draws title bars; it is done
+    // here instead, while the start folder is still being read. On X it
+    // would load libraries that a window of widgets does not need.
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        QOpenGLContext::supportsThreadedOpenGL();
     StartUp();
     inputFolderBox_->setFocus();
 }
