@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
     // its platform plug-in and connects to the display; the window's first
     // font then finds it ready. Fontconfig is thread-safe.
     const std::jthread fonts = Ahead([] { FcInit(); });
+    // The start folder is read meanwhile too.
+    kestrin::MainWindow::StartFolder start = kestrin::MainWindow::ReadStartFolderAside();
     // The name is the class of the windows on X11 (the desktop entry's
     // StartupWMClass); the desktop file name ties the windows to that entry
     // on Wayland and in the task bar.
@@ -49,7 +51,7 @@ int main(int argc, char* argv[]) {
     std::future<QList<QImage>> pictures =
         std::async(std::launch::async | std::launch::deferred, kestrin::ProgramPictures);
     QGuiApplication::setDesktopFileName("kestrinrenamer");
-    kestrin::MainWindow window;
+    kestrin::MainWindow window(std::move(start));
     QApplication::setWindowIcon(kestrin::ProgramIcon(pictures.get()));
     window.show();
     return QApplication::exec();

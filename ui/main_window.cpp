@@ -47,10 +47,20 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QString& acces
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), showMessage_(ShowPlainMessage) {
-    // Start-up lists the current folder; its reading need not wait for the window.
-    startFolder_ = QDir::currentPath().toUtf8().toStdString();
-    startListing_ = ReadFolderAside(startFolder_);
+MainWindow::StartFolder MainWindow::ReadStartFolderAside() {
+    StartFolder start{QDir::currentPath().toUtf8().toStdString(), {}};
+    start.listing = ReadFolderAside(start.path);
+    return start;
+}
+
+// Start-up lists the current folder; its reading need not wait for the window.
+MainWindow::MainWindow(QWidget* parent) : MainWindow(ReadStartFolderAside(), parent) {}
+
+MainWindow::MainWindow(StartFolder start, QWidget* parent)
+    : QMainWindow(parent),
+      startFolder_(std::move(start.path)),
+      startListing_(std::move(start.listing)),
+      showMessage_(ShowPlainMessage) {
     setObjectName("frmMain");
     setWindowTitle("KestrinRenamer");
     units_ = DesignUnits::For(this);

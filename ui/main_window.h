@@ -43,7 +43,16 @@ using MessageShower = std::function<void(QWidget*, const QString&, const QString
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
+    // The folder the program starts in, and its listing begun on a thread of
+    // its own, before the window (or the application) is made.
+    struct StartFolder {
+        std::string path;
+        std::future<NameList> listing;
+    };
+    static StartFolder ReadStartFolderAside();
+
     explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(StartFolder start, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void SetFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
