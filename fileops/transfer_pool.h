@@ -16,12 +16,33 @@
 
 namespace kestrin {
 
+// A lock held for a few instructions at a time: one that finds it taken
+// waits by looking again, not by sleeping, so that taking it never costs a
+// system call (a sleeping lock would make two each time threads meet).
+// After a long look (a holder that was descheduled) it gives the processor
+// away between looks.
+class BriefLock {
+  public:
+    void lock() {
+        for (unsigned looks = 0; taken_.exchange(true, std::memory_order_acquire);) {
+            while (taken_.load(std::memory_order_relaxed)) {
+                if (++looks > kLooksBeforeYield) std::this_thread::yield();
+            }
+        }
+    }
+    void unlock() { taken_.store(false, std::memory_order_release); }
+
+  private:
+    static constexpr unsigned kLooksBeforeYield = 1u << 14;
+    std::atomic<bool> taken_{false};
+};
+
 template <typename Work>
 class TransferPool {
   public:
     // count threads, each running execute on one piece of work at a time.
     TransferPool(std::size_t count, std::function<void(Work&)> execute)
-        : execute_(std::move(execute)) {
+        : execute_(std::move(execute)), count_(count) {
         threads_.reserve(count);
         for (std::size_t k = 0; k < count; ++k) threads_.emplace_back([this] { Serve(); });
     }
@@ -29,7 +50,7 @@ class TransferPool {
     TransferPool& operator=(const TransferPool&) = delete;
     ~TransferPool() {
         {
-            const std::lock_guard<std::mutex> guard(lock_);
+            const std::lock_guard<BriefLock> guard(lock_);
             closing_ = true;
         }
         toDo_.notify_all();
@@ -39,29 +60,26 @@ class TransferPool {
     // Handed out and not yet taken back.
     std::size_t InHand() const { return inHand_; }
 
-    // Hands out works together: the threads are woken once for all of them.
+    // Hands out works together. A thread is woken only when none is awake
+    // to take them: a busy or looking thread takes the next work itself, and
+    // the handing thread wakes more only while it waits (TakeFinished).
     void Hand(const std::vector<Work*>& works) {
         if (works.empty()) return;
+        bool wake = false;
         {
-            const std::lock_guard<std::mutex> guard(lock_);
+            const std::lock_guard<BriefLock> guard(lock_);
             waiting_.insert(waiting_.end(), works.begin(), works.end());
             queued_.store(waiting_.size(), std::memory_order_release);
-            if (sleeping_ == 0) {
-                inHand_ += works.size();
-                return;
-            }
+            wake = sleeping_ == count_;
         }
         inHand_ += works.size();
-        if (works.size() == 1) {
-            toDo_.notify_one();
-        } else {
-            toDo_.notify_all();
-        }
+        if (wake) toDo_.notify_one();
     }
 
     // The work finished since last asked, waiting up to wait for awaited
     // (or, without it, for any) to be among it: the handing thread is woken
-    // only for the work it waits for.
+    // only for the work it waits for. Before it sleeps, one more thread is
+    // woken where work waits that no awake thread has taken.
     std::vector<Work*> TakeFinished(std::chrono::milliseconds wait, const Work* awaited = nullptr) {
         // A moment of looking before sleeping: the work is often only
         // microseconds away, and a sleep and a wake cost two system calls.
@@ -70,16 +88,25 @@ class TransferPool {
              finishedCount_.load(std::memory_order_acquire) == seen &&
              std::chrono::steady_clock::now() < until;) {
         }
-        std::unique_lock<std::mutex> guard(lock_);
+        std::unique_lock<BriefLock> guard(lock_);
         const auto arrived = [&] {
             return awaited
                        ? std::find(finished_.begin(), finished_.end(), awaited) != finished_.end()
                        : !finished_.empty();
         };
         if (inHand_ > 0 && !arrived()) {
-            awaited_ = awaited;
-            done_.wait_for(guard, wait, arrived);
-            awaited_ = nullptr;
+            if (!waiting_.empty() && sleeping_ > 0) {
+                guard.unlock();
+                toDo_.notify_one();
+                guard.lock();
+            }
+            if (!arrived()) {
+                awaited_ = awaited;
+                waited_ = true;
+                done_.wait_for(guard, wait, arrived);
+                waited_ = false;
+                awaited_ = nullptr;
+            }
         }
         std::vector<Work*> taken;
         taken.swap(finished_);
@@ -89,7 +116,7 @@ class TransferPool {
 
     // The work no thread has begun yet, taken back unstarted.
     std::vector<Work*> TakeUnstarted() {
-        const std::lock_guard<std::mutex> guard(lock_);
+        const std::lock_guard<BriefLock> guard(lock_);
         std::vector<Work*> taken;
         taken.assign(waiting_.begin(), waiting_.end());
         waiting_.clear();
@@ -100,7 +127,7 @@ class TransferPool {
 
   private:
     void Serve() {
-        std::unique_lock<std::mutex> guard(lock_);
+        std::unique_lock<BriefLock> guard(lock_);
         for (;;) {
             if (waiting_.empty() && !closing_) {
                 guard.unlock();
@@ -122,19 +149,27 @@ class TransferPool {
             guard.lock();
             finished_.push_back(work);
             finishedCount_.fetch_add(1, std::memory_order_release);
-            if (awaited_ == nullptr || awaited_ == work) done_.notify_one();
+            // The handing thread is woken only where it sleeps, and outside
+            // the lock, which it then takes at once.
+            if (waited_ && (awaited_ == nullptr || awaited_ == work)) {
+                guard.unlock();
+                done_.notify_one();
+                guard.lock();
+            }
         }
     }
 
     std::function<void(Work&)> execute_;
-    std::mutex lock_;
-    std::condition_variable toDo_, done_;
+    BriefLock lock_;
+    std::condition_variable_any toDo_, done_;
     std::deque<Work*> waiting_;
     std::vector<Work*> finished_;
     static constexpr auto kSpin = std::chrono::microseconds(200);
     std::atomic<std::size_t> queued_{0}, finishedCount_{0};
+    const std::size_t count_;
     std::size_t sleeping_ = 0;       // threads waiting for work
     const Work* awaited_ = nullptr;  // what the handing thread waits for
+    bool waited_ = false;            // the handing thread sleeps in TakeFinished
     std::size_t inHand_ = 0;         // only the handing thread changes it, under the lock
     bool closing_ = false;
     std::vector<std::thread> threads_;
