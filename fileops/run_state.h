@@ -46,10 +46,10 @@ class Run {
             for (std::int64_t i = 0; i < lists.InputCount(); ++i)
                 inputNames_.insert(NameKey(lists.InputName(i)));
         }
-        // Renames within one file system need them only where one goes
-        // across after all (another mount of the file system).
-        if (!traits_.newFilesKnown || (lists.Mode() == TransferMode::Move && !oneDevice_))
-            RememberInputs();
+        // A Move needs them only for a file of several names that goes
+        // across (its names to come), looked at when the first such file
+        // has its turn: until then no name of one was moved.
+        if (!traits_.newFilesKnown) RememberInputs();
     }
 
     // One file as handed out: what was decided before, and what a worker
@@ -130,7 +130,8 @@ class Run {
             }
             return Outcome(result, work.newName, mode);
         }
-        if (!oneDevice_) RememberInputs();
+        const bool whole = work.kind != Work::Kind::MoveAcross || work.prepared.declined;
+        if (!oneDevice_ && whole) RememberInputs(work.position);
         if (work.respell) {
             return Outcome(platform::MoveToOtherSpelling(output_, work.inputName, work.newName,
                                                          traits_.stableIdentity),
@@ -158,7 +159,7 @@ class Run {
         const platform::OperationResult result = platform::MoveNoReplace(
             input_, work.inputName, output_, work.newName, progress, batch, &copies_);
         // The first move across within one device: the names still to come.
-        if (result.pending) RememberInputs(work.position + 1);
+        if (result.pending) RememberInputs(work.position + 1, true);
         return Outcome(result, work.newName, mode);
     }
 
@@ -295,8 +296,9 @@ class Run {
     // Looked at once, before the first file moved or replaced; a name this
     // run has written in the input folder since is not an input's. The
     // names of a file still to be moved are counted from position namesFrom
-    // on (where files before it were moved already).
-    void RememberInputs(std::int64_t namesFrom = 0) {
+    // on (where files before it were moved already); oneNameWaits: a name
+    // of such a file may wait in the batch already.
+    void RememberInputs(std::int64_t namesFrom = 0, bool oneNameWaits = false) {
         if (inputsKnown_) return;
         inputsKnown_ = true;
         const TransferLists& lists = lists_;
@@ -315,9 +317,8 @@ class Run {
                     inputs_.insert(*followed);
             }
         }
-        // From the start, a file of one name in the list has none to come;
-        // later, another of its names may wait in the batch.
-        const std::int64_t least = namesFrom == 0 ? 2 : 1;
+        // Where no name of it waits, a file of one name in the list has none to come.
+        const std::int64_t least = oneNameWaits ? 1 : 2;
         std::erase_if(namesToCome_, [&](const auto& names) { return names.second < least; });
     }
 
