@@ -58,8 +58,9 @@ int main(int argc, char* argv[]) {
     const std::size_t workers = argc == 5 ? std::size_t(std::atol(argv[4])) : 0;
     const double took = bench::BestMilliseconds(
         1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running, workers); });
-    std::printf(
-        "%s %zu files\t%.1f\t%zu workers\n", argv[1], lists.inputs.size(), took,
-        workers != 0 ? workers : TransferWorkers(argv[3], std::int64_t(lists.inputs.size())));
+    std::printf("%s %zu files\t%.1f\t%zu workers\n", argv[1], lists.inputs.size(), took,
+                workers != 0 ? workers
+                             : TransferWorkers(argv[2], argv[3], lists.mode,
+                                               std::int64_t(lists.inputs.size())));
     return sink.failed == 0 ? 0 : 1;
 }

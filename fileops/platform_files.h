@@ -278,6 +278,19 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
                               std::vector<PendingMove>* batch = nullptr,
                               PublishedCopies* copies = nullptr);
 
+// The move of MoveNoReplace within one file system: name renamed to newName,
+// never over anything there, after the same checks of the source. EXDEV,
+// with nothing done, where the two folders turn out to be on two file
+// systems (two mounts of one): MoveNoReplace then copies the file across.
+OperationResult MoveWithin(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                           const std::string& newName);
+// Puts a file that MoveWithin moved back under its old name, never over
+// anything there, and only if newName still leads to that file (moved, the
+// identity MoveWithin gave): 0 or the errno value (EEXIST: another file
+// stands at either name).
+int UndoMoveWithin(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                   const std::string& newName, FileIdentity moved);
+
 // Moves name in folder to newName, which the folder's file system (one that
 // folds case) takes for the same name: the file is renamed to its new
 // spelling. Refused (EEXIST) when what is found under newName may be another

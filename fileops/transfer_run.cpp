@@ -67,9 +67,11 @@ void RunOneByOne(Run& run, const TransferLists& lists, TransferProgress& progres
 // thread, so that the run makes and reports its files in the order of the
 // list as one worker does. A file waits to be decided while a file in hand
 // touches one of its names: its guards then see what that file did. Cancel
-// drops every file not yet published: nothing of those is left. Where the
-// lists changed since a file was handed out, the files in hand are dropped
-// and handed out anew.
+// drops every file not yet published: nothing of those is left, and a
+// rename made ahead of its turn is undone. Where the lists changed since a
+// file was handed out, the files in hand are dropped and handed out anew. A
+// file whose rename could not be undone stays moved: it is reported, after
+// the files before it, and the run ends there.
 void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
                TransferProgress& progress, bool& running) {
     using Work = Run::Work;
@@ -97,11 +99,19 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
                 busy.erase(it);
         }
     };
-    // Drops every file in hand, once no worker holds it: its copy goes.
+    // Drops every file in hand, once no worker holds it: its copy goes, its
+    // rename is undone. What stays moved is kept, to be reported.
+    std::vector<std::unique_ptr<Work>> kept;
     const auto dropAll = [&] {
         dropping.store(true, std::memory_order_relaxed);
         pool.TakeUnstarted();
         while (pool.InHand() > 0) pool.TakeFinished(std::chrono::milliseconds(10));
+        for (std::unique_ptr<Work>& work : ahead) {
+            if (work->kind == Work::Kind::Rename && work->renamed.ok &&
+                run.UndoRename(*work) != 0) {
+                kept.push_back(std::move(work));
+            }
+        }
         ahead.clear();
         busy.clear();
         dropping.store(false, std::memory_order_relaxed);
@@ -122,7 +132,7 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     std::unique_ptr<Work> next;  // read from the lists, waiting for its keys
     bool stop = false;
     std::vector<Work*> toHand;
-    while (!stop) {
+    while (!stop && kept.empty()) {
         // Hand out, once half the files in hand are done, several together.
         const bool refill = ahead.size() <= window / 2;
         while (refill && ahead.size() < window) {
@@ -230,19 +240,30 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     }
     dropAll();
     finishBatch();
+    for (const std::unique_ptr<Work>& work : kept) {
+        const FileOutcome outcome = run.Complete(*work, {});
+        progress.FileDone(work->inputName, work->newName, work->position + 1, lists.InputCount(),
+                          outcome);
+        progress.PumpEvents();
+    }
 }
 
 }  // namespace
 
 std::size_t TransferWorkers(const std::string& outputFolder, std::int64_t count) {
+    return TransferWorkers(outputFolder, outputFolder, TransferMode::Copy, count);
+}
+
+std::size_t TransferWorkers(const std::string& inputFolder, const std::string& outputFolder,
+                            TransferMode mode, std::int64_t count) {
     const struct : TransferLists {
         std::int64_t InputCount() const override { return 0; }
         std::string InputName(std::int64_t) const override { return {}; }
         std::string NewName(std::int64_t) const override { return {}; }
         TransferMode Mode() const override { return TransferMode::Copy; }
     } none;
-    const Run run(outputFolder, outputFolder, none);
-    return run.Workers(0, count);
+    const Run run(inputFolder, outputFolder, none);
+    return run.Workers(0, count, mode);
 }
 
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
@@ -250,8 +271,9 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
                  std::size_t workers) {
     Run run(inputFolder, outputFolder, lists);
     running = true;
-    progress.RunStarted(lists.Mode());
-    const std::size_t chosen = run.Workers(workers, lists.InputCount());
+    const TransferMode mode = lists.Mode();
+    progress.RunStarted(mode);
+    const std::size_t chosen = run.Workers(workers, lists.InputCount(), mode);
     if (chosen <= 1) {
         RunOneByOne(run, lists, progress, running);
     } else {

@@ -98,8 +98,8 @@ class TransferProgress {
 // file's guards decided before it is handed out. Every report is still made
 // on the calling thread, in the order the files finish, each file once; the
 // lists are read when a file is handed out. Cancel starts no further file:
-// those in hand finish and are reported, or (a copy stopped within) leave
-// nothing. With one worker the run takes one file after the other.
+// what was done ahead of its turn leaves nothing (a copy is dropped, a
+// rename put back). With one worker the run takes one file after the other.
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
                  const TransferLists& lists, TransferProgress& progress, bool& running,
                  std::size_t workers = 0);
@@ -107,5 +107,9 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
 // How many workers a run into outputFolder takes for count files, as
 // RunTransfer chooses them (0 where the folder cannot be opened).
 std::size_t TransferWorkers(const std::string& outputFolder, std::int64_t count);
+// The same for a run from inputFolder in mode: a Move between two folders of
+// one file system takes fewer.
+std::size_t TransferWorkers(const std::string& inputFolder, const std::string& outputFolder,
+                            TransferMode mode, std::int64_t count);
 
 }  // namespace kestrin

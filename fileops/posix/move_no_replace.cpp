@@ -182,10 +182,12 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
     return posix::RemoveSource(from, name, to, newName, state->written);
 }
 
-OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                              const std::string& newName, const CopyProgress& progress,
-                              std::vector<PendingMove>* batch, PublishedCopies* copies) {
-    struct stat sourceStat;
+namespace {
+
+// Why the source of a move stays where it is (a folder, a pipe, socket or
+// device node, or a link to one), or nothing; sourceStat gets what it is.
+std::optional<OperationResult> MoveRefusal(const HeldFolder& from, const std::string& name,
+                                           struct stat& sourceStat) {
     if (::fstatat(from.Handle(), name.c_str(), &sourceStat, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno, FileStep::ReadSource);
     if (S_ISDIR(sourceStat.st_mode)) return Failed(Refusal::IsFolder);
@@ -197,7 +199,33 @@ OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, c
     if (!S_ISREG(followed.st_mode) && !S_ISLNK(followed.st_mode)) {
         return Failed(S_ISDIR(followed.st_mode) ? Refusal::IsFolder : Refusal::NotPlainFile);
     }
+    return std::nullopt;
+}
 
+}  // namespace
+
+OperationResult MoveWithin(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                           const std::string& newName) {
+    struct stat sourceStat;
+    if (auto refused = MoveRefusal(from, name, sourceStat)) return *refused;
+    const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
+    if (error == 0) return posix::Succeeded(posix::IdentityOf(sourceStat));
+    return Failed(error, FileStep::Publish);
+}
+
+int UndoMoveWithin(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                   const std::string& newName, FileIdentity moved) {
+    struct stat now;
+    if (::fstatat(to.Handle(), newName.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (posix::IdentityOf(now) != moved) return EEXIST;
+    return posix::RenameNoReplace(to.Handle(), newName, from.Handle(), name);
+}
+
+OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
+                              const std::string& newName, const CopyProgress& progress,
+                              std::vector<PendingMove>* batch, PublishedCopies* copies) {
+    struct stat sourceStat;
+    if (auto refused = MoveRefusal(from, name, sourceStat)) return *refused;
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
     if (error == 0) return posix::Succeeded(posix::IdentityOf(sourceStat));
     if (error == EXDEV)

@@ -605,8 +605,12 @@ void TransferRunTest::listShrinkingDuringTheRun() {
 
 void TransferRunTest::cancelDuringARunOfManyFiles_data() {
     QTest::addColumn<bool>("move");
-    QTest::newRow("copy") << false;
-    QTest::newRow("move across file systems") << true;
+    QTest::addColumn<bool>("across");
+    QTest::newRow("copy") << false << true;
+    // Renamed by the workers ahead of their turn: those not reported are
+    // put back.
+    QTest::newRow("move within one file system") << true << false;
+    QTest::newRow("move across file systems") << true << true;
 }
 
 // Cancel while the workers have many files in hand: the files reported
@@ -614,10 +618,12 @@ void TransferRunTest::cancelDuringARunOfManyFiles_data() {
 // input folder), and nothing else is left, no temporary file either.
 void TransferRunTest::cancelDuringARunOfManyFiles() {
     QFETCH(bool, move);
+    QFETCH(bool, across);
     constexpr int kFiles = 20000;
     const AcrossFileSystems folders;
-    if (move && !folders.Made()) QSKIP("no second file system at /dev/shm");
-    const fs::path in = folders.in, out = folders.out;
+    const Folders within;
+    if (across && move && !folders.Made()) QSKIP("no second file system at /dev/shm");
+    const fs::path in = across ? folders.in : within.in, out = across ? folders.out : within.out;
     Lists lists;
     lists.mode = move ? TransferMode::Move : TransferMode::Copy;
     for (int i = 0; i < kFiles; ++i) {
@@ -633,8 +639,8 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
     };
     Run(in, out, lists, r);
 
-    // A move's Cancel takes effect at the end of the batch in hand.
-    if (move) {
+    // A move's Cancel across file systems takes effect at the end of the batch in hand.
+    if (move && across) {
         QVERIFY(r.recorder.files.size() >= std::size_t(kFiles / 3));
         QVERIFY(r.recorder.files.size() < std::size_t(kFiles / 3 + 256));
     } else {
