@@ -91,9 +91,10 @@ class Run {
             work.kind = Work::Kind::Copy;
         } else if (!work.respell && !oneDevice_) {
             work.kind = Work::Kind::MoveAcross;
-        } else if (!sameFolder_ && !renamesCross_) {
+        } else if (!sameFolder_ && !renamesCross_ && traits_.stableIdentity) {
             // Between two folders the renames of the files in hand touch
-            // names of their own (their keys), whatever their order.
+            // names of their own (their keys), whatever their order; where
+            // identities are stable, one made ahead can be put back.
             work.kind = Work::Kind::Rename;
         }
     }
@@ -211,7 +212,8 @@ class Run {
             // file system's own lock for such renames, so that few overlap
             // (measured on ext4: 20,000 renames take 0.85 to 0.92 of one
             // thread's time with 2, no less with 4 or 8).
-            if (mode == TransferMode::Move && oneDevice_ && !sameFolder_) chosen = 2;
+            if (mode == TransferMode::Move && oneDevice_ && !sameFolder_ && traits_.stableIdentity)
+                chosen = 2;
         }
         return std::max<std::size_t>(
             1, std::min<std::size_t>(chosen,
