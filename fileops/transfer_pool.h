@@ -60,9 +60,11 @@ class TransferPool {
     // Handed out and not yet taken back.
     std::size_t InHand() const { return inHand_; }
 
-    // Hands out works together. A thread is woken only when none is awake
-    // to take them: a busy or looking thread takes the next work itself, and
-    // the handing thread wakes more only while it waits (TakeFinished).
+    // Hands out works. A sleeping thread is woken only where none is
+    // awake, or where more works wait than the awake ones take soon (then
+    // the threads are behind, as a cold cache makes them): a busy or looking
+    // thread takes the next work itself, and the handing thread wakes more
+    // while it waits (TakeFinished).
     void Hand(const std::vector<Work*>& works) {
         if (works.empty()) return;
         bool wake = false;
@@ -70,7 +72,9 @@ class TransferPool {
             const std::lock_guard<BriefLock> guard(lock_);
             waiting_.insert(waiting_.end(), works.begin(), works.end());
             queued_.store(waiting_.size(), std::memory_order_release);
-            wake = sleeping_ == count_;
+            // None awake, or more waiting than the awake ones take soon.
+            wake = sleeping_ > 0 && (sleeping_ == count_ ||
+                                     waiting_.size() > kWaitingPerAwake * (count_ - sleeping_));
         }
         inHand_ += works.size();
         if (wake) toDo_.notify_one();
@@ -108,8 +112,10 @@ class TransferPool {
                 awaited_ = nullptr;
             }
         }
-        std::vector<Work*> taken;
-        taken.swap(finished_);
+        // Copied out, so that the list a worker added to keeps its room:
+        // memory a worker's allocator gave is not freed by this thread.
+        std::vector<Work*> taken(finished_.begin(), finished_.end());
+        finished_.clear();
         inHand_ -= taken.size();
         return taken;
     }
@@ -165,6 +171,7 @@ class TransferPool {
     std::deque<Work*> waiting_;
     std::vector<Work*> finished_;
     static constexpr auto kSpin = std::chrono::microseconds(200);
+    static constexpr std::size_t kWaitingPerAwake = 8;
     std::atomic<std::size_t> queued_{0}, finishedCount_{0};
     const std::size_t count_;
     std::size_t sleeping_ = 0;       // threads waiting for work

@@ -133,9 +133,8 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     bool stop = false;
     std::vector<Work*> toHand;
     while (!stop && kept.empty()) {
-        // Hand out, once half the files in hand are done, several together.
-        const bool refill = ahead.size() <= window / 2;
-        while (refill && ahead.size() < window) {
+        // Hand out as files in hand are done.
+        while (ahead.size() < window) {
             if (!next) {
                 if (position > last || position >= lists.InputCount()) break;
                 next = std::make_unique<Work>();
