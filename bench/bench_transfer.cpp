@@ -56,11 +56,13 @@ int main(int argc, char* argv[]) {
     sink.keepFiles = false;
     bool running = false;
     const std::size_t workers = argc == 5 ? std::size_t(std::atol(argv[4])) : 0;
+    // Asked before the run, while the output folder is as the run finds it:
+    // looking it over again afterwards would add to the process's time.
+    const std::size_t chosen = workers != 0 ? workers
+                                            : TransferWorkers(argv[2], argv[3], lists.mode,
+                                                              std::int64_t(lists.inputs.size()));
     const double took = bench::BestMilliseconds(
         1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running, workers); });
-    std::printf("%s %zu files\t%.1f\t%zu workers\n", argv[1], lists.inputs.size(), took,
-                workers != 0 ? workers
-                             : TransferWorkers(argv[2], argv[3], lists.mode,
-                                               std::int64_t(lists.inputs.size())));
+    std::printf("%s %zu files\t%.1f\t%zu workers\n", argv[1], lists.inputs.size(), took, chosen);
     return sink.failed == 0 ? 0 : 1;
 }
