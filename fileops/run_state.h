@@ -210,7 +210,7 @@ class Run {
             chosen = traits_.restrictedNames && traits_.flushReachesStorage ? 2 : 8;
             // Renames between two folders of one file system wait on the
             // file system's own lock for such renames, so that few overlap
-            // (measured on ext4: 20,000 renames take 0.85 to 0.92 of one
+            // (measured on ext4: 20,000 renames take 0.85 to 0.95 of one
             // thread's time with 2, no less with 4 or 8).
             if (mode == TransferMode::Move && oneDevice_ && !sameFolder_ && traits_.stableIdentity)
                 chosen = 2;

@@ -21,7 +21,7 @@ namespace kestrin {
 // system call (a sleeping lock would make two each time threads meet).
 // After a long look (a holder that was descheduled) it gives the processor
 // away between looks.
-class BriefLock {
+class SpinningLock {
   public:
     void lock() {
         for (unsigned looks = 0; taken_.exchange(true, std::memory_order_acquire);) {
@@ -50,7 +50,7 @@ class TransferPool {
     TransferPool& operator=(const TransferPool&) = delete;
     ~TransferPool() {
         {
-            const std::lock_guard<BriefLock> guard(lock_);
+            const std::lock_guard<SpinningLock> guard(lock_);
             closing_ = true;
         }
         toDo_.notify_all();
@@ -69,7 +69,7 @@ class TransferPool {
         if (works.empty()) return;
         bool wake = false;
         {
-            const std::lock_guard<BriefLock> guard(lock_);
+            const std::lock_guard<SpinningLock> guard(lock_);
             waiting_.insert(waiting_.end(), works.begin(), works.end());
             queued_.store(waiting_.size(), std::memory_order_release);
             // None awake, or more waiting than the awake ones take soon.
@@ -92,7 +92,7 @@ class TransferPool {
              finishedCount_.load(std::memory_order_acquire) == seen &&
              std::chrono::steady_clock::now() < until;) {
         }
-        std::unique_lock<BriefLock> guard(lock_);
+        std::unique_lock<SpinningLock> guard(lock_);
         const auto arrived = [&] {
             return awaited
                        ? std::find(finished_.begin(), finished_.end(), awaited) != finished_.end()
@@ -122,7 +122,7 @@ class TransferPool {
 
     // The work no thread has begun yet, taken back unstarted.
     std::vector<Work*> TakeUnstarted() {
-        const std::lock_guard<BriefLock> guard(lock_);
+        const std::lock_guard<SpinningLock> guard(lock_);
         std::vector<Work*> taken;
         taken.assign(waiting_.begin(), waiting_.end());
         waiting_.clear();
@@ -133,7 +133,7 @@ class TransferPool {
 
   private:
     void Serve() {
-        std::unique_lock<BriefLock> guard(lock_);
+        std::unique_lock<SpinningLock> guard(lock_);
         for (;;) {
             if (waiting_.empty() && !closing_) {
                 guard.unlock();
@@ -166,7 +166,7 @@ class TransferPool {
     }
 
     std::function<void(Work&)> execute_;
-    BriefLock lock_;
+    SpinningLock lock_;
     std::condition_variable_any toDo_, done_;
     std::deque<Work*> waiting_;
     std::vector<Work*> finished_;
