@@ -17,23 +17,26 @@
 namespace kestrin {
 
 // A lock held for a few instructions at a time: one that finds it taken
-// waits by looking again, not by sleeping, so that taking it never costs a
-// system call (a sleeping lock would make two each time threads meet).
-// After a long look (a holder that was descheduled) it gives the processor
-// away between looks.
+// looks again for a while rather than sleeping at once, so that threads
+// meeting at it seldom cost a system call; after a long look (a holder that
+// was descheduled, as on a machine of few cores) it sleeps until the lock
+// is given back, and giving it back wakes a sleeper only where there is one.
 class SpinningLock {
   public:
     void lock() {
         for (unsigned looks = 0; taken_.exchange(true, std::memory_order_acquire);) {
             while (taken_.load(std::memory_order_relaxed)) {
-                if (++looks > kLooksBeforeYield) std::this_thread::yield();
+                if (++looks > kLooksBeforeSleep) taken_.wait(true, std::memory_order_relaxed);
             }
         }
     }
-    void unlock() { taken_.store(false, std::memory_order_release); }
+    void unlock() {
+        taken_.store(false, std::memory_order_release);
+        taken_.notify_one();
+    }
 
   private:
-    static constexpr unsigned kLooksBeforeYield = 1u << 14;
+    static constexpr unsigned kLooksBeforeSleep = 1u << 14;
     std::atomic<bool> taken_{false};
 };
 
