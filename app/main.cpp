@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDBusConnection>
 #include <QImageReader>
 #include <future>
 #include <system_error>
@@ -39,6 +40,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("KestrinRenamer");
     QApplication::setApplicationVersion(KESTRIN_VERSION);
     QApplication app(argc, argv);
+    // The window's first accessibility event (a frame's caption) has Qt
+    // connect to the session bus for the screen reader's bus, and waits for
+    // it; where no bus is known, the D-Bus library even starts a process to
+    // look for one. The connection is asked for here, on a thread, while the
+    // window loads its first font. Qt makes that connection once, on a thread
+    // of its own, and hands the same one to the window.
+    const std::jthread sessionBus = Ahead([] { QDBusConnection::sessionBus(); });
     // The menu bar's extension button reads its icon from a PNG file, and
     // Qt first asks every image-format plug-in whether it reads PNG, loading
     // each: they are loaded here while the window is being built.
