@@ -60,6 +60,10 @@ int main(int argc, char* argv[]) {
         std::async(std::launch::async | std::launch::deferred, kestrin::ProgramPictures);
     QGuiApplication::setDesktopFileName("kestrinrenamer");
     kestrin::MainWindow window(std::move(start));
+    // Qt sends a window the program's icon, its eight pictures, when the
+    // window is made and again when it is shown. Made before there is an
+    // icon, the window receives it once, from setWindowIcon, before it shows.
+    window.winId();
     QApplication::setWindowIcon(kestrin::ProgramIcon(pictures.get()));
     window.show();
     return QApplication::exec();
