@@ -6,8 +6,10 @@
 // program's, by then).
 //
 // On an X server (DISPLAY) the window is the first one mapped whose
-// _NET_WM_PID is the program's, and it is shown at its first damage (the
-// DAMAGE extension: the first drawing into it). Under sway (SWAYSOCK) the
+// _NET_WM_PID is the program's, and it is shown at the first drawing into
+// it by the program (the DAMAGE extension): the first damage reported is
+// the server's own, the window's background filled as it is mapped, and
+// the program's first frame follows. Under sway (SWAYSOCK) the
 // compositor reports a new window when its first frame arrives, through
 // its IPC socket.
 
@@ -63,7 +65,7 @@ std::optional<std::uint32_t> WindowPid(xcb_connection_t* c, xcb_window_t window,
     return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-// The time from the launch to the first drawing into the program's window.
+// The time from the launch to the program's first drawing into its window.
 double TimeOnX(char** argv, pid_t* pid) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -85,6 +87,7 @@ double TimeOnX(char** argv, pid_t* pid) {
     const Clock::time_point start = Clock::now();
     *pid = Start(argv);
     xcb_window_t watched = XCB_WINDOW_NONE;
+    int drawings = 0;  // the drawings into it reported whole
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const std::uint8_t type = event->response_type & 0x7f;
         if (type == XCB_MAP_NOTIFY && watched == XCB_WINDOW_NONE) {
@@ -92,10 +95,19 @@ double TimeOnX(char** argv, pid_t* pid) {
             if (WindowPid(c, map->window, pidAtom) == static_cast<std::uint32_t>(*pid)) {
                 watched = map->window;
                 const xcb_damage_damage_t id = xcb_generate_id(c);
-                xcb_damage_create(c, id, watched, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_damage_create(c, id, watched, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                 xcb_flush(c);
             }
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && watched != XCB_WINDOW_NONE) {
+            // Each drawing is reported as its rectangles, all but the last
+            // marked as having more to follow.
+            const bool last =
+                (reinterpret_cast<xcb_damage_notify_event_t*>(event)->level & 0x80) == 0;
+            if (drawings == 0) {
+                drawings += last ? 1 : 0;
+                free(event);
+                continue;
+            }
             free(event);
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             xcb_disconnect(c);
