@@ -333,14 +333,14 @@ if [ -d /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$work")" ]; t
     [ "$shm_work" = "$pshm" ] && shm_work=""
 fi
 
-echo "== Copy 100 files of 64 MiB, and one of 2 GiB (medians of 3)"
+echo "== Copy 100 files of 64 MiB, and one of 2 GiB (medians of 5)"
 mkdir -p "$work/plarge" "$work/pone"
 for i in $(seq -w 1 100); do head -c $(( 64 * 1024 * 1024 )) /dev/urandom > "$work/plarge/f$i.bin"; done
 head -c $(( 2 * 1024 * 1024 * 1024 )) < <(yes kestrin-pool) > "$work/pone/big.bin"
 sync
 for set in plarge pone; do
     cp_runs=(); ours_runs=()
-    for i in 1 2 3; do
+    for i in 1 2 3 4 5; do
         fresh_out "$work/pdst"; cp_runs+=("$(time_ms "cp '$work/$set/'* '$work/pdst/'; sync")")
         fresh_out "$work/pdst"
         ours_runs+=("$(time_ms "'$bin/bench_transfer' copy '$work/$set' '$work/pdst' > '$work/out'; sync")")
