@@ -105,7 +105,11 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     const auto dropAll = [&] {
         dropping.store(true, std::memory_order_relaxed);
         pool.TakeUnstarted();
-        while (pool.InHand() > 0) pool.TakeFinished(std::chrono::milliseconds(10));
+        // What a worker finished is done: a rename that stays moved is
+        // reported as made, never made again.
+        while (pool.InHand() > 0) {
+            for (Work* work : pool.TakeFinished(std::chrono::milliseconds(10))) work->ready = true;
+        }
         for (std::unique_ptr<Work>& work : ahead) {
             if (work->kind == Work::Kind::Rename && work->renamed.ok &&
                 run.UndoRename(*work) != 0) {

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <map>
 
 #include "engine/new_name_check.h"
 #include "fileops/platform_files.h"
@@ -606,11 +607,17 @@ void TransferRunTest::listShrinkingDuringTheRun() {
 void TransferRunTest::cancelDuringARunOfManyFiles_data() {
     QTest::addColumn<bool>("move");
     QTest::addColumn<bool>("across");
-    QTest::newRow("copy") << false << true;
+    // Before Cancel, another program saves a file under the old name of
+    // each file renamed ahead of its turn.
+    QTest::addColumn<bool>("savedAtOldNames");
+    QTest::newRow("copy") << false << true << false;
     // Renamed by the workers ahead of their turn: those not reported are
     // put back.
-    QTest::newRow("move within one file system") << true << false;
-    QTest::newRow("move across file systems") << true << true;
+    QTest::newRow("move within one file system") << true << false << false;
+    // Those that cannot be put back stay moved, and are reported done.
+    QTest::newRow("move within one file system, old names taken meanwhile")
+        << true << false << true;
+    QTest::newRow("move across file systems") << true << true << false;
 }
 
 // Cancel while the workers have many files in hand: the files reported
@@ -619,6 +626,7 @@ void TransferRunTest::cancelDuringARunOfManyFiles_data() {
 void TransferRunTest::cancelDuringARunOfManyFiles() {
     QFETCH(bool, move);
     QFETCH(bool, across);
+    QFETCH(bool, savedAtOldNames);
     constexpr int kFiles = 20000;
     const AcrossFileSystems folders;
     const Folders within;
@@ -634,8 +642,17 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
     }
     const Snapshot before = TakeSnapshot(in.string());
     RunResult r;
+    std::map<std::string, std::string> saved;  // name in the input folder, content
     r.recorder.onPump = [&](std::int64_t done) {
-        if (done == kFiles / 3) r.running = false;
+        if (done != kFiles / 3) return;
+        r.running = false;
+        if (!savedAtOldNames) return;
+        for (std::size_t i = std::size_t(done); i < lists.inputs.size(); ++i) {
+            const std::string& name = lists.inputs[i];
+            if (fs::exists(in / name)) continue;
+            saved[name] = "saved meanwhile";
+            WriteFile(in / name, saved[name]);
+        }
     };
     Run(in, out, lists, r);
 
@@ -644,7 +661,7 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
         QVERIFY(r.recorder.files.size() >= std::size_t(kFiles / 3));
         QVERIFY(r.recorder.files.size() < std::size_t(kFiles / 3 + 256));
     } else {
-        QCOMPARE(r.recorder.files.size(), std::size_t(kFiles / 3));
+        QCOMPARE(r.recorder.files.size(), std::size_t(kFiles / 3) + saved.size());
     }
     std::set<std::string> reported;
     for (const ReportedFile& file : r.recorder.files) {
@@ -655,10 +672,16 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
     for (const ReportedFile& file : r.recorder.files) {
         QCOMPARE(ReadFile(out / file.newName), before.at(file.inputName).content);
     }
-    // What was not reported stays where it was.
+    // What was not reported stays where it was, and so does what was saved.
     const Snapshot inAfter = TakeSnapshot(in.string());
-    QCOMPARE(inAfter.size(), before.size() - (move ? reported.size() : 0));
-    for (const auto& [name, entry] : inAfter) QVERIFY(before.at(name) == entry);
+    QCOMPARE(inAfter.size(), before.size() - (move ? reported.size() : 0) + saved.size());
+    for (const auto& [name, entry] : inAfter) {
+        if (const auto it = saved.find(name); it != saved.end()) {
+            QCOMPARE(entry.content, it->second);
+        } else {
+            QVERIFY(before.at(name) == entry);
+        }
+    }
 }
 
 void TransferRunTest::emptyList() {
