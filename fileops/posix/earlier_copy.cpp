@@ -51,6 +51,14 @@ std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const s
     // The source itself, seen through another mount of its file system, or
     // another link to it: never a copy.
     if (SameFile(target, sourceStat)) return exists;
+    // One folder seen through two mounts of its file system: a file of the
+    // new name is one of the folder's own (perhaps a listed file still to
+    // be moved), whatever bytes it holds.
+    struct stat fromFolder, toFolder;
+    if (::fstat(from.Handle(), &fromFolder) == 0 && ::fstat(to.Handle(), &toFolder) == 0 &&
+        SameFile(fromFolder, toFolder)) {
+        return exists;
+    }
     if (S_ISLNK(sourceStat.st_mode)) {
         if (!S_ISLNK(target.st_mode) || target.st_size != sourceStat.st_size) return exists;
         const auto text = [](int folder, const std::string& link, off_t size) {

@@ -35,6 +35,19 @@ struct TmpfsMount {
     }
 };
 
+// A folder seen at a second place through a bind mount, unmounted after the test.
+struct BindMount {
+    std::string path;
+    bool mounted = false;
+    BindMount(const std::string& folder, const std::string& at) : path(at) {
+        fs::create_directories(at);
+        mounted = ::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+};
+
 const std::string k255(255, 'n');
 
 // The snapshot as it is with folder from renamed to to.
@@ -85,6 +98,9 @@ struct Scene {
     RecordingSink sink;
     std::vector<OutsideChange> changes;
     std::unique_ptr<TmpfsMount> mount;
+    // The input folder seen through a second mount, outside the checked tree.
+    TemporaryFolder viewBase;
+    std::unique_ptr<BindMount> view;
     LockedFile locked;
     // Where the run is made by a throwaway user (as root, who reads every file).
     std::unique_ptr<ThrowawayUser> user;
@@ -100,6 +116,7 @@ struct Scene {
         sink.lists = &lists;
     }
     ~Scene() {
+        view.reset();
         mount.reset();
         std::error_code ignored;
         fs::remove_all(root, ignored);
@@ -310,6 +327,22 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
         s.target = s.in;
         s.checkedOut = "in";
     }) << false << SpecialExpected();
+
+    // A move in place through a second mount of the folder, where each
+    // rename answers EXDEV: a file of the new name is one of the folder's
+    // own, never the copy of an earlier move, even with the same bytes and
+    // time.
+    QTest::newRow("input folder through a second mount, move onto a twin") << SetUp([](Scene& s) {
+        s.Add("a", "same bytes", "b");
+        s.Add("b", "same bytes", "c");
+        const auto time = fs::file_time_type(std::chrono::seconds(1400000000));
+        fs::last_write_time(s.in / "a", time);
+        fs::last_write_time(s.in / "b", time);
+        s.view = std::make_unique<BindMount>(s.in.string(), s.viewBase.Path() + "/in");
+        if (!s.view->mounted) s.skip = "a bind mount needs root";
+        s.target = s.view->path;
+        s.checkedOut = "in";
+    }) << true << ExpectedList{FailsWith(EEXIST), kDone};
 
     // A folder, and a link to one, among the inputs: refused, left as they
     // are. Copy refuses anything but a plain file; Move names a folder.
