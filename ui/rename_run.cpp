@@ -35,7 +35,7 @@ void RenameRun::ShowPairInHand(std::int64_t position) {
 
 void RenameRun::FileDone(const std::string& inputName, const std::string& newName,
                          std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
-    handled_ = done;
+    ++handled_;  // each file is reported once; a file kept after Cancel comes out of list order
     if (!outcome.done) {
         failures_.push_back({inputName, newName, outcome.failure, outcome.error,
                              outcome.leftoverError, outcome.step});
