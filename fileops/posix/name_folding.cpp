@@ -1,4 +1,4 @@
-// Names folded the way FAT and exFAT compare them.
+// Names folded the way case-folding file systems compare them.
 
 #include <locale.h>
 #include <cwctype>
@@ -11,8 +11,13 @@
 namespace kestrin::platform {
 
 std::string FoldedName(const std::string& name) {
-    // Letters folded as Unicode folds them (what FAT and exFAT do for the
-    // letters they know); bytes that are not UTF-8 stay as they are.
+    // Each letter is taken to its capital first, as exFAT's up-case table
+    // and FAT do, and that capital to its small letter: so every spelling
+    // that such a file system takes for one name folds alike ("ς", "σ" and
+    // "Σ"; "ſ" and "s"; "ı" and "i"; the Kelvin sign and "k"). Where this
+    // joins two names that a file system keeps apart, the run refuses a file
+    // it could have written: never the other way round. Bytes that are not
+    // UTF-8 stay as they are.
     static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     std::string folded;
     folded.reserve(name.size());
@@ -29,13 +34,8 @@ std::string FoldedName(const std::string& name) {
             folded += name[i++];
             continue;
         }
-        const auto lower = static_cast<char32_t>(::towlower_l(static_cast<wint_t>(code), utf8));
-        // Written back in as many bytes as it came in, or left as it was.
-        if (Utf8Length(lower) == length) {
-            AppendUtf8(lower, folded);
-        } else {
-            folded.append(name, i, length);
-        }
+        const auto upper = ::towupper_l(static_cast<wint_t>(code), utf8);
+        AppendUtf8(static_cast<char32_t>(::towlower_l(upper, utf8)), folded);
         i += length;
     }
     return folded;

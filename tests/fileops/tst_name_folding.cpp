@@ -21,6 +21,21 @@ void NameFoldingTest::foldsAsCardsCompare_data() {
     QTest::newRow("Latin letters with marks")
         << QByteArray("\xc3\x89T\xc3\x89.TXT") << QByteArray("\xc3\xa9t\xc3\xa9.txt");  // ÉTÉ
     QTest::newRow("Greek") << QByteArray("\xce\xa3\xce\x91") << QByteArray("\xcf\x83\xce\xb1");
+    // Spellings that exFAT's up-case table takes for one name: the
+    // capital of each decides.
+    QTest::newRow("final sigma") << QByteArray(
+                                        "\xcf\x82"
+                                        "1.JPG")
+                                 << QByteArray(
+                                        "\xcf\x83"
+                                        "1.jpg");
+    QTest::newRow("long s") << QByteArray(
+                                   "\xc5\xbf"
+                                   "ky")
+                            << QByteArray("sky");
+    QTest::newRow("dotless i") << QByteArray("F\xc4\xb1LE") << QByteArray("file");
+    QTest::newRow("Kelvin sign") << QByteArray("\xe2\x84\xaa") << QByteArray("k");
+    QTest::newRow("micro sign") << QByteArray("\xc2\xb5") << QByteArray("\xce\xbc");
     QTest::newRow("CJK has no case")
         << QByteArray("\xe5\x86\x99.JPG") << QByteArray("\xe5\x86\x99.jpg");
     QTest::newRow("bytes that are not UTF-8 stay") << QByteArray(

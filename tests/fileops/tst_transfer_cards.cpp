@@ -72,6 +72,12 @@ void TransferCardsTest::runOntoCard_data() {
             << "caseOnly" << true << true << ExpectedList{kDone, kDone};
         row("names changed in case only, copy in place")
             << "caseOnly" << true << false << ExpectedList{input, kDone};
+        // A final sigma is a small sigma to the card: "Σ1.jpg" is the input
+        // "ς1.jpg", which must not be replaced before it is read.
+        if (exfat) {
+            row("a new name that is an input in another sigma, copy in place")
+                << "finalSigma" << true << false << ExpectedList{input, kDone};
+        }
         // exFAT folds letters by the table on the card, which knows nothing
         // of the Georgian capitals: U+1C90 and U+10D0 are two files there,
         // though the program folds one to the other. FAT cards through FUSE
@@ -132,6 +138,13 @@ void TransferCardsTest::runOntoCard() {
         WriteFile(in / "\xe1\x83\x90.jpg", "the other file");
         add("\xe1\xb2\x90.jpg", "photo one", "\xe1\x83\x90.jpg");
         add("IMG2.JPG", "photo two", "img2.jpg");
+    } else if (scenario == "finalSigma") {
+        add("a.jpg", "photo a",
+            "\xce\xa3"
+            "1.jpg");
+        add("\xcf\x82"
+            "1.jpg",
+            "photo sigma", "b.jpg");
     } else if (scenario == "forbidden") {
         add("a", "a", "10:30.txt");
         add("b", "b", "why?.txt");
@@ -181,6 +194,12 @@ void TransferCardsTest::runOntoCard() {
         QCOMPARE(EntryNames(card),
                  (std::set<std::string>{"\xe1\x83\x90.jpg", "\xe1\xb2\x90.jpg", "img2.jpg"}));
         QCOMPARE(ReadFile(card / "\xe1\x83\x90.jpg"), std::string("the other file"));
+    }
+    if (scenario == "finalSigma") {
+        QCOMPARE(ReadFile(card / "\xcf\x82"
+                                 "1.jpg"),
+                 std::string("photo sigma"));
+        QCOMPARE(ReadFile(card / "b.jpg"), std::string("photo sigma"));
     }
     if (scenario == "caseTwins") {
         QCOMPARE(EntryNames(card).size(), std::size_t(1));
