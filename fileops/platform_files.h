@@ -181,11 +181,40 @@ bool IsOwnTemporaryName(std::string_view name);
 // Removes the program's temporary files in folder that no running copy of
 // the program is writing: those a killed run left behind. Only plain files
 // of the exact pattern, unchanged for some minutes, whose lock can be taken
-// and whose process is not running here; nothing at all on a file system
-// where a lock may not reach another machine's run (network, FUSE).
-void RemoveStaleTemporaries(const HeldFolder& folder);
+// and whose process is not running here; where a lock may not reach another
+// machine's run (network file systems, FUSE but for a local disk's), only
+// those made on this machine since it started. recordsFound, where given,
+// gets the names of the records of moves in flight found there (which are
+// never removed here).
+void RemoveStaleTemporaries(const HeldFolder& folder,
+                            std::vector<std::string>* recordsFound = nullptr);
 // The same with the age a file must have reached (its status change time).
-void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge);
+void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge,
+                            std::vector<std::string>* recordsFound = nullptr);
+
+// The record a run keeps in its output folder of the moves it has in
+// flight: for each copy published before its source goes, which source it
+// was made of and what the copy is; for a file renamed through a step name
+// to another spelling of its name, what it is to be called. A run killed
+// in between leaves it behind, and the next run into that folder finishes
+// from it what it proves, and nothing else: a source goes only where a
+// record shows that the file at the target is the copy made of this very
+// source, never for a file that only looks like one.
+class MoveRecords {
+  public:
+    struct State;  // the platform's
+    // Reads the records of dead runs among recordNames (found in output by
+    // RemoveStaleTemporaries) and finishes the renames to another spelling
+    // they cut short. inputFolder is the input folder as the run was given it.
+    MoveRecords(const HeldFolder& input, const std::string& inputFolder, const HeldFolder& output,
+                const std::vector<std::string>& recordNames);
+    MoveRecords(const MoveRecords&) = delete;
+    MoveRecords& operator=(const MoveRecords&) = delete;
+    // Removes this run's record (its moves are settled by then), and each
+    // dead run's record whose every move is settled now.
+    ~MoveRecords();
+    std::unique_ptr<State> state_;
+};
 
 // The entry name in folder, or nothing when there is none.
 std::optional<EntryInfo> InspectEntry(const HeldFolder& folder, const std::string& name);
@@ -246,15 +275,19 @@ OperationResult PublishCopyReplacing(PreparedCopy& copy, const std::string& newN
 // name, unless batched: one flush of the file system with the others of
 // its batch makes it durable), not yet published. Anything else is declined and moved whole by
 // MoveNoReplace.
+// With records, what the copy is made of is noted there (for newName)
+// before it is ready.
 PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
                                const HeldFolder& to, bool batched, const CopyProgress& progress,
-                               const FolderTraits* traits = nullptr);
+                               const FolderTraits* traits = nullptr,
+                               const std::string& newName = {}, MoveRecords* records = nullptr);
 // Its second part, as MoveNoReplace ends such a move: published (or the
 // copy of an earlier move at the target finished), then pending in batch,
 // or made durable and its source removed.
 OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
                                  const std::string& name, const HeldFolder& to,
-                                 const std::string& newName, std::vector<PendingMove>* batch);
+                                 const std::string& newName, std::vector<PendingMove>* batch,
+                                 MoveRecords* records = nullptr);
 
 // Learns from the devices of the two held folders, before the first file,
 // what copies between them cannot do (clone, or the kernel's copy between
@@ -270,13 +303,14 @@ bool LearnFolderPair(const HeldFolder& from, const HeldFolder& to);
 // copied; on failure the source stays and no partial target is left. A
 // target that is already the source's twin (the same size, modification
 // time and bytes: the copy of an earlier move cut short before its source
-// went) is flushed and the move finished. With copies, a source of several
+// went, as records prove) is flushed and the move finished; with records,
+// each copy is noted there before it is published. With copies, a source of several
 // names is linked to the copy published for one of its names before, where
 // the output file system can, and the copy of its first name is noted there.
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, const CopyProgress& progress,
                               std::vector<PendingMove>* batch = nullptr,
-                              PublishedCopies* copies = nullptr);
+                              PublishedCopies* copies = nullptr, MoveRecords* records = nullptr);
 
 // The move of MoveNoReplace within one file system: name renamed to newName,
 // never over anything there, after the same checks of the source. EXDEV,
@@ -296,8 +330,13 @@ int UndoMoveWithin(const HeldFolder& from, const std::string& name, const HeldFo
 // spelling. Refused (EEXIST) when what is found under newName may be another
 // file: where identities are stable, one of another identity; elsewhere,
 // unless name is the only entry of the folder that folds like newName.
+// The file goes through a step name of the program's own, noted in records
+// with its new name first: a driver may damage a file renamed straight onto
+// another spelling of its name, and a run killed between the two renames
+// leaves a file that the next run puts under its new name.
 OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string& name,
-                                    const std::string& newName, bool stableIdentity);
+                                    const std::string& newName, bool stableIdentity,
+                                    MoveRecords* records = nullptr);
 
 // Makes the copies of a batch durable together (one flush of the output
 // file system), then removes each source that is still the file that was
@@ -309,6 +348,7 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
 // storage), and one flush of the output folder makes their names durable.
 std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
                                          std::vector<PendingMove>& batch,
-                                         bool copiesFlushed = false);
+                                         bool copiesFlushed = false,
+                                         MoveRecords* records = nullptr);
 
 }  // namespace kestrin::platform

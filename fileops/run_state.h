@@ -38,7 +38,9 @@ class Run {
         const auto in = platform::IdentityOf(input_);
         sameFolder_ = in && in == platform::IdentityOf(output_);
         oneDevice_ = platform::LearnFolderPair(input_, output_);
-        platform::RemoveStaleTemporaries(output_);
+        std::vector<std::string> records;
+        platform::RemoveStaleTemporaries(output_, &records);
+        records_.emplace(input_, inputFolder, output_, records);
         // A Copy that learns of a target from the link that publishes its
         // copy looks at the inputs only when a target first stands there:
         // until then, no file was replaced.
@@ -107,8 +109,9 @@ class Run {
         } else if (work.kind == Work::Kind::MoveAcross) {
             // Flushed here, by the worker, where one flush of the batch
             // would not reach the storage.
-            work.prepared = platform::PrepareMoveAcross(
-                input_, work.inputName, output_, traits_.flushReachesStorage, progress, &traits_);
+            work.prepared = platform::PrepareMoveAcross(input_, work.inputName, output_,
+                                                        traits_.flushReachesStorage, progress,
+                                                        &traits_, work.newName, Records());
         } else if (work.kind == Work::Kind::Rename) {
             work.renamed = platform::MoveWithin(input_, work.inputName, output_, work.newName);
         }
@@ -150,7 +153,7 @@ class Run {
         if (!oneDevice_ && whole) RememberInputs(work.position);
         if (work.respell) {
             return Outcome(platform::MoveToOtherSpelling(output_, work.inputName, work.newName,
-                                                         traits_.stableIdentity),
+                                                         traits_.stableIdentity, Records()),
                            work.newName, mode);
         }
         // Moves across file systems wait for one flush of the batch where
@@ -161,7 +164,7 @@ class Run {
         std::vector<platform::PendingMove>* batch = traits_.flushReachesStorage ? &batch_ : nullptr;
         if (work.kind == Work::Kind::MoveAcross && !work.prepared.declined) {
             return Outcome(platform::PublishMovedCopy(work.prepared, input_, work.inputName,
-                                                      output_, work.newName, &batch_),
+                                                      output_, work.newName, &batch_, Records()),
                            work.newName, mode);
         }
         if (!namesToCome_.empty()) {
@@ -173,7 +176,7 @@ class Run {
             }
         }
         const platform::OperationResult result = platform::MoveNoReplace(
-            input_, work.inputName, output_, work.newName, progress, batch, &copies_);
+            input_, work.inputName, output_, work.newName, progress, batch, &copies_, Records());
         // The first move across within one device: the names still to come.
         if (result.pending) RememberInputs(work.position + 1, true);
         return Outcome(result, work.newName, mode);
@@ -237,7 +240,7 @@ class Run {
         std::vector<std::string> newNames;
         for (const platform::PendingMove& move : batch) newNames.push_back(move.newName);
         const std::vector<platform::OperationResult> results =
-            platform::FinishMoves(input_, output_, batch, !traits_.flushReachesStorage);
+            platform::FinishMoves(input_, output_, batch, !traits_.flushReachesStorage, Records());
         std::vector<FileOutcome> outcomes;
         for (std::size_t k = 0; k < results.size(); ++k)
             outcomes.push_back(Outcome(results[k], newNames[k], TransferMode::Move));
@@ -245,6 +248,10 @@ class Run {
     }
 
   private:
+    // The record of this run's moves in flight (none where a folder could
+    // not be opened).
+    platform::MoveRecords* Records() const { return records_ ? &*records_ : nullptr; }
+
     // Why the file is refused before any work, or nothing.
     std::optional<FileOutcome> Refusal(Work& work) {
         const TransferMode mode = work.mode;
@@ -394,6 +401,8 @@ class Run {
     std::unordered_map<platform::FileIdentity, std::int64_t, platform::FileIdentityHash>
         namesToCome_;
     platform::PublishedCopies copies_;
+    // After the folders: closed before them.
+    mutable std::optional<platform::MoveRecords> records_;
 };
 
 }  // namespace kestrin::run_detail

@@ -1,7 +1,6 @@
 // What a run will meet under the preview's new names in the output folder.
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <deque>
 #include <future>
 #include <string_view>
@@ -30,18 +29,6 @@ class NameKeys {
     bool foldsCase_;
     std::deque<std::string> folded_;
 };
-
-// Whether the file at target could be the twin of source that a Move across
-// file systems, cut short before its source went, left behind: a Move
-// finishes that one instead of refusing it. Only its bytes could tell, and
-// they are not read for a preview: the same size and modification time, or
-// two links, may be one.
-bool MaybeTwin(const std::string& source, const std::string& target) {
-    const QFileInfo from(QString::fromUtf8(source.data(), qsizetype(source.size())));
-    const QFileInfo to(QString::fromUtf8(target.data(), qsizetype(target.size())));
-    if (from.isSymLink() || to.isSymLink()) return from.isSymLink() && to.isSymLink();
-    return from.size() == to.size() && from.lastModified() == to.lastModified();
-}
 
 }  // namespace
 
@@ -82,7 +69,6 @@ void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
     const platform::FileIdentity in = inIdentity.value_or(platform::FileIdentity{});
     const platform::FileIdentity out = outIdentity.value_or(platform::FileIdentity{});
     const bool sameFolder = known && in == out;
-    const bool acrossFileSystems = known && in.device != out.device;
 
     // One listing of the output folder, its names as its file system compares them.
     NameKeys key(traits.foldsCase);
@@ -121,9 +107,6 @@ void MainWindow::MarkTargets(std::future<std::vector<NameList>> listing) {
         bool refused = present.contains(target);
         // Renamed in place to another spelling of its own name.
         if (refused && sameFolder && traits.foldsCase && newName != inputName && target == source)
-            refused = false;
-        if (refused && acrossFileSystems &&
-            MaybeTwin(input + std::string(inputName), output + std::string(newName)))
             refused = false;
         if (refused) {
             marks[i] = TargetMark::Exists;

@@ -1,6 +1,6 @@
 // A move across file systems onto the copy an earlier move left behind
-// (a run killed after the copy was published, before its source went):
-// that move is finished instead of refused.
+// (a run killed after the copy was published, before its source went), as
+// that run's record proves it: that move is finished instead of refused.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fileops/posix/move_records.h"
 #include "fileops/posix/move_steps.h"
 #include "fileops/posix/posix_support.h"
 
@@ -43,7 +44,8 @@ bool SameBytes(int a, int b, off_t size) {
 
 std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const std::string& name,
                                                  const HeldFolder& to, const std::string& newName,
-                                                 const struct stat& sourceStat) {
+                                                 const struct stat& sourceStat,
+                                                 MoveRecords* records) {
     struct stat target;
     if (::fstatat(to.Handle(), newName.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
@@ -59,6 +61,9 @@ std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const s
         SameFile(fromFolder, toFolder)) {
         return exists;
     }
+    // Without a record of it, a file at the target is only a file of that
+    // name, whatever it holds.
+    if (!ProvesEarlierCopy(records, name, newName, sourceStat, target)) return exists;
     if (S_ISLNK(sourceStat.st_mode)) {
         if (!S_ISLNK(target.st_mode) || target.st_size != sourceStat.st_size) return exists;
         const auto text = [](int folder, const std::string& link, off_t size) {
@@ -99,6 +104,7 @@ std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const s
         if (!SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
     }
     // The copy stays whatever happens to the source: it is not this run's.
+    KeepNoted(records);
     if (::unlinkat(from.Handle(), name.c_str(), 0) != 0)
         return Failed(errno, FileStep::RemoveSource);
     return Succeeded(IdentityOf(target));

@@ -26,4 +26,20 @@ bool KeptThroughDaemonOrNetwork(std::uint32_t kind);
 // The kind of the file system folder is on, or 0 when it cannot be told.
 std::uint32_t FileSystemKind(int folder);
 
+// Whether folder is on a FUSE file system whose storage is a disk or an
+// image of this machine (exfat-fuse, fusefat, ntfs-3g: a memory card or a
+// USB stick), so that no other machine writes to it while it is mounted
+// here. False where it cannot be told.
+bool OnLocalFuseDisk(int folder);
+
+// Whether the file system of folder may be shared with other machines, so
+// that a lock taken here says nothing of a run elsewhere: network file
+// systems and FUSE but for a local disk's. Unknown: shared.
+bool MaybeShared(int folder);
+
+// Whether files of this kind of file system keep their identity (device
+// and inode) while a run looks at them. FAT, exFAT, NTFS, SMB and FUSE
+// renumber files, or number each spelling of a name apart.
+bool KeepsIdentities(std::uint32_t kind);
+
 }  // namespace kestrin::platform::posix

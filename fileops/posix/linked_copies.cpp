@@ -37,7 +37,7 @@ std::optional<OperationResult> LinkToCopy(const HeldFolder& from, const std::str
         !SameUnchanged(now, sourceStat)) {
         return RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
     }
-    return RemoveSource(from, name, to, newName, made);
+    return RemoveSource(from, name, to, newName, made, nullptr);
 }
 
 }  // namespace kestrin::platform::posix

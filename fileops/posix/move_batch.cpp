@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/move_records.h"
 #include "fileops/posix/move_steps.h"
 #include "fileops/posix/posix_support.h"
 
@@ -18,7 +19,8 @@ namespace kestrin::platform {
 using posix::Failed;
 
 std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolder& to,
-                                         std::vector<PendingMove>& batch, bool copiesFlushed) {
+                                         std::vector<PendingMove>& batch, bool copiesFlushed,
+                                         MoveRecords* records) {
     std::vector<OperationResult> results;
     results.reserve(batch.size());
     // One flush makes every copy of the batch, and its name, durable; where
@@ -26,6 +28,8 @@ std::vector<OperationResult> FinishMoves(const HeldFolder& from, const HeldFolde
     const int synced = copiesFlushed                ? posix::FlushFolder(to)
                        : ::syncfs(to.Handle()) == 0 ? 0
                                                     : errno;
+    // The records that prove the copies, for a run killed from here on.
+    if (synced == 0) posix::KeepNoted(records);
     // A copy that failed goes again; where even that fails (a file system
     // turned read-only by the failed flush), the failure says so.
     const auto failed = [&](const PendingMove& move, OperationResult failure) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/move_records.h"
 #include "fileops/posix/move_steps.h"
 #include "fileops/posix/posix_support.h"
 #include "fileops/posix/prepared_copy.h"
@@ -26,7 +27,8 @@ namespace {
 
 OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
                                const HeldFolder& to, const std::string& newName,
-                               const struct stat& sourceStat, std::vector<PendingMove>* batch) {
+                               const struct stat& sourceStat, std::vector<PendingMove>* batch,
+                               MoveRecords* records) {
     // A link moves as a link, as a rename would have moved it.
     std::string linkText(static_cast<std::size_t>(sourceStat.st_size) + 1, '\0');
     const ssize_t length =
@@ -35,6 +37,7 @@ OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
     if (static_cast<std::size_t>(length) >= linkText.size())
         return Failed(EAGAIN, FileStep::ReadSource);
     linkText.resize(static_cast<std::size_t>(length));
+    posix::NoteMove(records, name, newName, sourceStat, -1);
     if (::symlinkat(linkText.c_str(), to.Handle(), newName.c_str()) != 0)
         return Failed(errno, FileStep::CreateTarget);
     struct stat made;
@@ -43,15 +46,15 @@ OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
     if (batch) return posix::Pending(*batch, name, newName, sourceStat, made);
     if (const int error = posix::FlushFolder(to); error != 0)
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
-    return posix::RemoveSource(from, name, to, newName, made);
+    return posix::RemoveSource(from, name, to, newName, made, records);
 }
 
 OperationResult CopyAcross(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                            const std::string& newName, const struct stat& sourceStat,
                            const CopyProgress& progress, std::vector<PendingMove>* batch,
-                           PublishedCopies* copies) {
+                           PublishedCopies* copies, MoveRecords* records) {
     if (S_ISREG(sourceStat.st_mode) || S_ISLNK(sourceStat.st_mode)) {
-        if (auto finished = posix::FinishEarlierCopy(from, name, to, newName, sourceStat))
+        if (auto finished = posix::FinishEarlierCopy(from, name, to, newName, sourceStat, records))
             return *finished;
     }
     // A file of several names: each name that moves is a link to one copy,
@@ -66,7 +69,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     }
     const bool linked = copies && S_ISREG(sourceStat.st_mode) && sourceStat.st_nlink > 1;
     if (S_ISLNK(sourceStat.st_mode))
-        return CopyLinkAcross(from, name, to, newName, sourceStat, batch);
+        return CopyLinkAcross(from, name, to, newName, sourceStat, batch, records);
     if (!S_ISREG(sourceStat.st_mode)) return Failed(Refusal::NotPlainFile);
 
     FileDescriptor in(
@@ -86,6 +89,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.
     if (!posix::SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
+    posix::NoteMove(records, name, newName, opened, out.Get());
     // Published only once its close said the storage kept it.
     if ((error = out.PublishNoReplace(newName)) != 0) {
         OperationResult failure = Failed(error, FileStep::Publish);
@@ -102,14 +106,15 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
     if (!posix::SourceUnchanged(from, name, in.Get(), opened))
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
-    return posix::RemoveSource(from, name, to, newName, written);
+    return posix::RemoveSource(from, name, to, newName, written, records);
 }
 
 }  // namespace
 
 PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
                                const HeldFolder& to, bool batched, const CopyProgress& progress,
-                               const FolderTraits* traits) {
+                               const FolderTraits* traits, const std::string& newName,
+                               MoveRecords* records) {
     PreparedCopy copy;
     const auto notPrepared = [&](OperationResult failure) {
         copy.failure = failure;
@@ -145,6 +150,7 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
         error != 0) {
         return notPrepared(Failed(error, step));
     }
+    posix::NoteMove(records, name, newName, opened, state->out->Get());
     if (const int error = state->out->CloseIfNamed(); error != 0)
         return notPrepared(Failed(error, FileStep::Publish));
     copy.state_ = std::move(state);
@@ -153,7 +159,8 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
 
 OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
                                  const std::string& name, const HeldFolder& to,
-                                 const std::string& newName, std::vector<PendingMove>* batch) {
+                                 const std::string& newName, std::vector<PendingMove>* batch,
+                                 MoveRecords* records) {
     if (!copy.Ready()) return copy.failure;
     const std::unique_ptr<PreparedCopy::State> state = std::move(copy.state_);
     const struct stat& opened = state->opened;
@@ -167,7 +174,7 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
         // What stands there may be the copy of an earlier move cut short.
         if (error == EEXIST) {
             state->out.reset();
-            if (auto finished = posix::FinishEarlierCopy(from, name, to, newName, opened))
+            if (auto finished = posix::FinishEarlierCopy(from, name, to, newName, opened, records))
                 return *finished;
         }
         OperationResult failure = Failed(error, FileStep::Publish);
@@ -179,7 +186,7 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));
     if (!posix::SourceUnchanged(from, name, state->in.Get(), opened))
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(Refusal::Changed));
-    return posix::RemoveSource(from, name, to, newName, state->written);
+    return posix::RemoveSource(from, name, to, newName, state->written, records);
 }
 
 namespace {
@@ -223,13 +230,14 @@ int UndoMoveWithin(const HeldFolder& from, const std::string& name, const HeldFo
 
 OperationResult MoveNoReplace(const HeldFolder& from, const std::string& name, const HeldFolder& to,
                               const std::string& newName, const CopyProgress& progress,
-                              std::vector<PendingMove>* batch, PublishedCopies* copies) {
+                              std::vector<PendingMove>* batch, PublishedCopies* copies,
+                              MoveRecords* records) {
     struct stat sourceStat;
     if (auto refused = MoveRefusal(from, name, sourceStat)) return *refused;
     const int error = posix::RenameNoReplace(from.Handle(), name, to.Handle(), newName);
     if (error == 0) return posix::Succeeded(posix::IdentityOf(sourceStat));
     if (error == EXDEV)
-        return CopyAcross(from, name, to, newName, sourceStat, progress, batch, copies);
+        return CopyAcross(from, name, to, newName, sourceStat, progress, batch, copies, records);
     return Failed(error, FileStep::Publish);
 }
 

@@ -5,12 +5,15 @@
 
 #include <cerrno>
 
+#include "fileops/posix/move_records.h"
 #include "fileops/posix/posix_support.h"
 
 namespace kestrin::platform::posix {
 
 OperationResult RemoveSource(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                             const std::string& newName, const struct stat& moved) {
+                             const std::string& newName, const struct stat& moved,
+                             MoveRecords* records) {
+    KeepNoted(records);
     if (::unlinkat(from.Handle(), name.c_str(), 0) != 0)
         return RemoveFailedCopy(to.Handle(), newName, Failed(errno, FileStep::RemoveSource));
     return Succeeded(IdentityOf(moved));

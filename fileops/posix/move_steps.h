@@ -16,7 +16,8 @@ namespace kestrin::platform::posix {
 // Removes the source once the target holds it; if that fails, the target is
 // removed again so the file stays where it was.
 OperationResult RemoveSource(const HeldFolder& from, const std::string& name, const HeldFolder& to,
-                             const std::string& newName, const struct stat& moved);
+                             const std::string& newName, const struct stat& moved,
+                             MoveRecords* records);
 
 // A copy published while its source is still there, which goes with the
 // others of the batch once their copies are on disk.
@@ -37,13 +38,17 @@ bool SourceUnchanged(const HeldFolder& from, const std::string& name, int in,
 // What stands at newName in to before a move across file systems copies the
 // source there: nothing (the copy goes ahead), or the copy of an earlier
 // move that was cut short before its source went (a run killed after it
-// published the copy). Such a copy is the source's twin: another file of
-// the same size, modification time and bytes, or a link with the same text.
-// That move is finished: its copy made durable, its source removed. Anything
-// else at the target is refused, as it would be by the copy's publishing.
+// published the copy). Only a dead run's record proves such a copy (see
+// MoveRecords); its bytes are compared with the source's besides. That
+// move is finished: its copy made durable, its source removed. Anything
+// else at the target is refused, as it would be by the copy's publishing,
+// whatever it holds: a file that only looks like the source's copy (a
+// backup of it, the source itself seen through another mount) is never
+// taken for one.
 std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const std::string& name,
                                                  const HeldFolder& to, const std::string& newName,
-                                                 const struct stat& sourceStat);
+                                                 const struct stat& sourceStat,
+                                                 MoveRecords* records);
 
 // Another name of a source whose copy this run published already: a new
 // link to that copy, where the output file system makes links. Nothing when

@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/move_records.h"
 #include "fileops/posix/posix_support.h"
 #include "fileops/posix/temporary_files.h"
 
@@ -46,19 +46,11 @@ bool ListedAsSpelled(const HeldFolder& folder, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A name for the file between its two spellings. Not one of the temporary
-// names a later run removes: a run killed between the two renames leaves
-// the file under it, not lost.
-std::string SpellingStep() {
-    static std::atomic<unsigned> counter{0};
-    return ".kestrin-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) +
-           ".respelled";
-}
-
 }  // namespace
 
 OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string& name,
-                                    const std::string& newName, bool stableIdentity) {
+                                    const std::string& newName, bool stableIdentity,
+                                    MoveRecords* records) {
     struct stat source, target;
     if (::fstatat(folder.Handle(), name.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0)
         return Failed(errno, FileStep::ReadSource);
@@ -82,15 +74,17 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
                                        : EntriesFolding(folder, FoldedName(newName)) ==
                                              std::vector<std::string>{name};
     if (!itself) return Failed(EEXIST, FileStep::Publish);
-    // Renamed onto itself. A driver that does nothing for that (it finds
-    // one file under both names), or refuses it, renames the file away and
-    // back under its new spelling.
-    if (::renameat(folder.Handle(), name.c_str(), folder.Handle(), newName.c_str()) == 0 &&
-        ListedAsSpelled(folder, newName)) {
+    // Never renamed straight onto its other spelling: fusefat frees the
+    // clusters of a file so renamed (all but its first), and other drivers
+    // do nothing for it. The file goes through a step name of the program's
+    // own, noted with its new name first, so that a run killed between the
+    // two renames leaves a file that the next run puts under its new name.
+    // Spelled so already (an earlier run's step finished it).
+    if (ListedAsSpelled(folder, newName) && !ListedAsSpelled(folder, name))
         return posix::Succeeded(posix::IdentityOf(source));
-    }
     if (!ListedAsSpelled(folder, name)) return Failed(ENOENT, FileStep::Publish);
-    const std::string step = SpellingStep();
+    const std::string step = posix::NewSpellingStepName();
+    posix::NoteRespelling(records, name, step, newName);
     if (const int error = posix::RenameNoReplace(folder.Handle(), name, folder.Handle(), step);
         error != 0) {
         return Failed(error, FileStep::Publish);
@@ -98,7 +92,7 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
     if (const int error = posix::RenameNoReplace(folder.Handle(), step, folder.Handle(), newName);
         error != 0) {
         // Back under its old name (where even that fails, it stays under
-        // the step's name, which no run removes).
+        // the step's name, which the next run puts under its new name).
         posix::RenameNoReplace(folder.Handle(), step, folder.Handle(), name);
         return Failed(error, FileStep::Publish);
     }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string_view>
@@ -24,21 +25,29 @@
 namespace kestrin::platform {
 namespace {
 
-// A temporary name: the prefix, the creating process's id in decimal, a
-// random part and a counter in lowercase hex, the suffix; every part of a
-// fixed width, e.g. ".kestrin-0000012345-3f9a0c1d2e4b5a69-0000002a.part".
-// No one types such a name by chance, so a file of anyone else's is never
-// taken for one of the program's own.
+// A name of the program's own: the prefix, the creating process's id in
+// decimal, a random part and a counter in lowercase hex, a suffix that says
+// what the file is; every part of a fixed width, e.g.
+// ".kestrin-0000012345-3f9a0c1d2e4b5a69-0000002a.part". No one types such a
+// name by chance, so a file of anyone else's is never taken for one of the
+// program's own. The random part begins with a mark of the machine and its
+// boot (8 hex digits), so that on a folder shared with other machines a
+// dead run's files are told from those of a run elsewhere.
 constexpr std::string_view kPrefix = ".kestrin-";
+// A copy being written.
 constexpr std::string_view kSuffix = ".part";
+// The record of a run's moves in flight, and a file between two spellings
+// of its name: neither is ever removed as a dead run's leftover.
+constexpr std::string_view kRecordSuffix = ".moves";
+constexpr std::string_view kSpellingSuffix = ".respelled";
 constexpr std::size_t kPidDigits = 10;
 constexpr std::size_t kRandomDigits = 16;
+constexpr std::size_t kBootDigits = 8;
 constexpr std::size_t kCounterDigits = 8;
 constexpr std::size_t kPidAt = kPrefix.size();
 constexpr std::size_t kRandomAt = kPidAt + kPidDigits + 1;
 constexpr std::size_t kCounterAt = kRandomAt + kRandomDigits + 1;
 constexpr std::size_t kSuffixAt = kCounterAt + kCounterDigits;
-constexpr std::size_t kNameSize = kSuffixAt + kSuffix.size();
 
 // A temporary younger than this is never taken for a dead run's.
 constexpr std::chrono::seconds kStaleAge = std::chrono::minutes(10);
@@ -84,13 +93,6 @@ bool AllOf(std::string_view text, bool (*is)(char)) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
 
-// Whether the file system of folder may be shared with other machines, so
-// that a lock taken here says nothing of a run elsewhere. Unknown: shared.
-bool MaybeShared(int folder) {
-    const std::uint32_t kind = posix::FileSystemKind(folder);
-    return kind == 0 || posix::KeptThroughDaemonOrNetwork(kind);
-}
-
 // Whether the process whose id a temporary name carries runs on this
 // machine (or may: an id out of range says nothing).
 bool NamedProcessRuns(std::string_view name) {
@@ -109,23 +111,53 @@ void AppendDigits(std::string& text, std::uint64_t value, unsigned base, std::si
         text[i] = kDigits[value % base];
 }
 
-// A new temporary name of this process: its id, its random part, the next
-// count.
-std::string NextTemporaryName() {
-    static std::atomic<std::uint32_t> counter{0};
-    static const std::uint64_t random = [] {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32) ^ device();
+// The mark of this machine and its boot: a hash of the kernel's boot id,
+// or a random number where there is none to read.
+std::uint32_t BootMark() {
+    static const std::uint32_t mark = [] {
+        std::ifstream file("/proc/sys/kernel/random/boot_id");
+        std::string id;
+        if (!std::getline(file, id) || id.empty()) return std::random_device()();
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (const char c : id) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return hash;
     }();
+    return mark;
+}
+
+// A new name of this process's own: its id, its random part, the next
+// count, then suffix.
+std::string NextOwnName(std::string_view suffix) {
+    static std::atomic<std::uint32_t> counter{0};
+    static const std::uint64_t random = (std::uint64_t{BootMark()} << 32) | std::random_device()();
     std::string name(kPrefix);
-    name.reserve(kNameSize);
+    name.reserve(kSuffixAt + suffix.size());
     AppendDigits(name, static_cast<std::uint64_t>(::getpid()), 10, kPidDigits);
     name += '-';
     AppendDigits(name, random, 16, kRandomDigits);
     name += '-';
     AppendDigits(name, counter.fetch_add(1), 16, kCounterDigits);
-    name += kSuffix;
+    name += suffix;
     return name;
+}
+
+std::string NextTemporaryName() { return NextOwnName(kSuffix); }
+
+// Whether name (one of the program's own) was made during this boot of this
+// machine.
+bool MadeInThisBoot(std::string_view name) {
+    std::string mark;
+    AppendDigits(mark, BootMark(), 16, kBootDigits);
+    return name.substr(kRandomAt, kBootDigits) == mark;
+}
+
+// Whether name is of the program's own pattern with that suffix.
+bool IsOwnName(std::string_view name, std::string_view suffix) {
+    return name.size() == kSuffixAt + suffix.size() && name.starts_with(kPrefix) &&
+           name.ends_with(suffix) && AllOf(name.substr(kPidAt, kPidDigits), IsDigit) &&
+           name[kRandomAt - 1] == '-' && AllOf(name.substr(kRandomAt, kRandomDigits), IsLowerHex) &&
+           name[kCounterAt - 1] == '-' &&
+           AllOf(name.substr(kCounterAt, kCounterDigits), IsLowerHex);
 }
 
 // Takes the lock of a new temporary: 0, or EWOULDBLOCK when another run
@@ -136,7 +168,7 @@ int LockNew(int folder, int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     const int error = errno;
     if (error == EWOULDBLOCK) return error;
-    return MaybeShared(folder) ? 0 : error;
+    return posix::MaybeShared(folder) ? 0 : error;
 }
 
 // Closes fd and returns -1 with errno set to error.
@@ -164,11 +196,12 @@ int CreateNamedUnnamed(int folder, std::string& name) {
 
 // A new file created under a temporary name, then locked and kept only if
 // the name still leads to it; or -1 with errno.
-int CreateNamedLocked(int folder, std::string& name) {
+int CreateNamedLocked(int folder, std::string& name, std::string_view suffix = kSuffix,
+                      int access = O_WRONLY) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = NextTemporaryName();
+        name = NextOwnName(suffix);
         const int fd = ::openat(folder, name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                                access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return -1;
@@ -182,7 +215,7 @@ int CreateNamedLocked(int folder, std::string& name) {
             stat && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
         const bool same = there && posix::SameFile(own, named);
         // Where identities may not be trusted, no run removes anything.
-        if (error == 0 && there && (same || MaybeShared(folder))) return fd;
+        if (error == 0 && there && (same || posix::MaybeShared(folder))) return fd;
         if (same) ::unlinkat(folder, name.c_str(), 0);
         if (error != 0 && error != EWOULDBLOCK) return Fail(fd, error);
         if (!stat) return Fail(fd, errno);
@@ -195,19 +228,21 @@ int CreateNamedLocked(int folder, std::string& name) {
 }  // namespace
 
 bool IsOwnTemporaryName(std::string_view name) {
-    return name.size() == kNameSize && name.starts_with(kPrefix) && name.ends_with(kSuffix) &&
-           AllOf(name.substr(kPidAt, kPidDigits), IsDigit) && name[kRandomAt - 1] == '-' &&
-           AllOf(name.substr(kRandomAt, kRandomDigits), IsLowerHex) &&
-           name[kCounterAt - 1] == '-' &&
-           AllOf(name.substr(kCounterAt, kCounterDigits), IsLowerHex);
+    return IsOwnName(name, kSuffix) || IsOwnName(name, kRecordSuffix) ||
+           IsOwnName(name, kSpellingSuffix);
 }
 
-void RemoveStaleTemporaries(const HeldFolder& folder) { RemoveStaleTemporaries(folder, kStaleAge); }
+void RemoveStaleTemporaries(const HeldFolder& folder, std::vector<std::string>* recordsFound) {
+    RemoveStaleTemporaries(folder, kStaleAge, recordsFound);
+}
 
-void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge) {
+void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge,
+                            std::vector<std::string>* recordsFound) {
+    if (!folder.IsOpen()) return;
     // Where a lock may not reach the machine of a run, a live run's file
-    // would look like a dead one's.
-    if (!folder.IsOpen() || MaybeShared(folder.Handle())) return;
+    // would look like a dead one's: only those made here since the machine
+    // started are taken, where their process is gone.
+    const bool shared = posix::MaybeShared(folder.Handle());
     const int copy = ::dup(folder.Handle());
     if (copy < 0) return;
     DIR* dir = ::fdopendir(copy);
@@ -223,11 +258,12 @@ void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minim
     }
     const int handle = folder.Handle();
     while (const dirent* entry = ::readdir(dir)) {
-        // Only names of the program's own are looked at further.
+        // Only copies of the program's own are looked at further.
         const std::string_view name = entry->d_name;
-        if (!IsOwnTemporaryName(name)) continue;
+        if (recordsFound && IsOwnName(name, kRecordSuffix)) recordsFound->emplace_back(name);
+        if (!IsOwnName(name, kSuffix)) continue;
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
-        if (NamedProcessRuns(name)) continue;
+        if (NamedProcessRuns(name) || (shared && !MadeInThisBoot(name))) continue;
         // A plain file, looked at before it is opened: a pipe or a device
         // under such a name is never opened.
         struct stat named;
@@ -253,6 +289,18 @@ void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minim
 }
 
 namespace posix {
+
+int CreateOwnRecord(int folder, std::string& name) {
+    return CreateNamedLocked(folder, name, kRecordSuffix, O_RDWR | O_APPEND);
+}
+
+std::string NewSpellingStepName() { return NextOwnName(kSpellingSuffix); }
+
+bool IsOwnRecordName(std::string_view name) { return IsOwnName(name, kRecordSuffix); }
+
+bool NamedRunMayLive(int folder, std::string_view name) {
+    return NamedProcessRuns(name) || (MaybeShared(folder) && !MadeInThisBoot(name));
+}
 
 int CreateOwnTemporary(int folder, std::string& name) {
     // Locked from the moment it has its name: an unnamed file, locked, then

@@ -3,6 +3,7 @@
 // its name.
 
 #include <string>
+#include <string_view>
 
 #include "fileops/posix/posix_support.h"
 
@@ -14,6 +15,23 @@ namespace kestrin::platform::posix {
 // left. Returns the descriptor (open for writing), or -1 with errno set;
 // name is the name given.
 int CreateOwnTemporary(int folder, std::string& name);
+
+// Creates the file that records a run's moves in flight in folder, under a
+// name of the program's own, locked for as long as it is open (so that no
+// other run takes it for a dead run's). Returns the descriptor (open for
+// reading and appending), or -1 with errno set; name is the name given.
+int CreateOwnRecord(int folder, std::string& name);
+// Whether name is that of such a record.
+bool IsOwnRecordName(std::string_view name);
+// Whether the run that made a file of the program's own name in folder may
+// still be running: its process runs on this machine, or the folder is
+// shared with other machines and the file was not made here since the
+// machine started.
+bool NamedRunMayLive(int folder, std::string_view name);
+
+// A new name of the program's own for a file between two spellings of its
+// name, which no run removes.
+std::string NewSpellingStepName();
 
 // Renames from in fromFolder to to in toFolder, never replacing what is
 // there (EEXIST). Where the file system has no such rename, a hard link and

@@ -42,8 +42,9 @@ std::string Content(const std::string& name, int version, std::size_t size) {
     return data;
 }
 
+// A copy being written, or the record of a run's moves in flight.
 bool IsTemporaryName(const std::string& name) {
-    return name.starts_with(".kestrin-") && name.ends_with(".part");
+    return name.starts_with(".kestrin-") && (name.ends_with(".part") || name.ends_with(".moves"));
 }
 
 // The process id a temporary name carries, in decimal without leading zeros.

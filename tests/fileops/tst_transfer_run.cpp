@@ -84,8 +84,8 @@ class TransferRunTest : public QObject {
     void movedFilesAndLinksWaitForTheirBatch();
     void movesChangingCaseOnACaseSensitiveFileSystem_data();
     void movesChangingCaseOnACaseSensitiveFileSystem();
-    void moveFinishesTheCopyOfAnEarlierRun_data();
-    void moveFinishesTheCopyOfAnEarlierRun();
+    void moveKeepsBothBesideALookAlike_data();
+    void moveKeepsBothBesideALookAlike();
     void movesKeepHardLinksAcrossFileSystems_data();
     void movesKeepHardLinksAcrossFileSystems();
     void stopsOrSwitchesBetweenFiles_data();
@@ -376,22 +376,24 @@ void TransferRunTest::movesChangingCaseOnACaseSensitiveFileSystem() {
 }
 
 // A run killed across file systems can leave a source and its complete copy
-// both: the next run finishes that move. Only a twin of the source counts as
-// such a copy; anything else at the target stays and the source with it.
-void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun_data() {
+// both, which the next run finishes from the killed run's record (see
+// tst_transfer_interrupted). Without such a record a file at the target is
+// only a file of that name, however like the source it is: a backup made
+// with cp -p, a link with the same text. It stays, and the source with it.
+void TransferRunTest::moveKeepsBothBesideALookAlike_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<Expected>("expected");
     const Expected exists = FailsWith(EEXIST);
-    QTest::newRow("the same bytes and time") << "twin" << kDone;
+    QTest::newRow("the same bytes and time, no record") << "twin" << exists;
     QTest::newRow("one byte other") << "otherByte" << exists;
     QTest::newRow("another modification time") << "otherTime" << exists;
     QTest::newRow("one byte shorter") << "shorter" << exists;
     QTest::newRow("a link to a twin") << "linkToTwin" << exists;
-    QTest::newRow("a moved link and one with its text") << "sameLink" << kDone;
+    QTest::newRow("a link with the moved link's text, no record") << "sameLink" << exists;
     QTest::newRow("a moved link and one with other text") << "otherLink" << exists;
 }
 
-void TransferRunTest::moveFinishesTheCopyOfAnEarlierRun() {
+void TransferRunTest::moveKeepsBothBesideALookAlike() {
     QFETCH(QString, target);
     QFETCH(Expected, expected);
     const AcrossFileSystems folders;

@@ -401,11 +401,12 @@ void RenameRunTest::previewShowsWhatTheRunWillDo_data() {
         << abc << "card" << QStringList{"b"} << true << "%F"
         << "1"
         << ".E.";
-    // The copy an interrupted move left: the run finishes that move.
-    QTest::newRow("move across file systems onto its twin")
+    // A file like the source at the target (a backup of it) is only a file
+    // of that name: the move is refused, and both stay.
+    QTest::newRow("move across file systems onto a look-alike")
         << abc << "shm" << QStringList{"twin b"} << true << "%f"
         << "1"
-        << "...";
+        << ".E.";
 }
 
 // The preview marks what the run will do with a name of the output folder,
