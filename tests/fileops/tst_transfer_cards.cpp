@@ -70,6 +70,10 @@ void TransferCardsTest::runOntoCard_data() {
         // is the file itself, under its other spelling.
         row("names changed in case only, move in place")
             << "caseOnly" << true << true << ExpectedList{kDone, kDone};
+        // Photos of many clusters: a driver that renames a file straight
+        // onto another spelling of its name may free all but the first.
+        row("photos lower-cased in place, move")
+            << "caseOnlyLarge" << true << true << ExpectedList(8, kDone);
         row("names changed in case only, copy in place")
             << "caseOnly" << true << false << ExpectedList{input, kDone};
         // A final sigma is a small sigma to the card: "Σ1.jpg" is the input
@@ -134,6 +138,12 @@ void TransferCardsTest::runOntoCard() {
     } else if (scenario == "caseOnly") {
         add("IMG1.JPG", "photo one", "img1.jpg");
         add("IMG_0412.JPG", "photo two", "holiday_001.jpg");
+    } else if (scenario == "caseOnlyLarge") {
+        for (int i = 1; i <= 8; ++i) {
+            const std::string number = std::to_string(i);
+            add("IMG" + number + ".JPG", Pattern(std::size_t(40000 + i), char('a' + i)),
+                "img" + number + ".jpg");
+        }
     } else if (scenario == "caseTaken") {
         WriteFile(in / "\xe1\x83\x90.jpg", "the other file");
         add("\xe1\xb2\x90.jpg", "photo one", "\xe1\x83\x90.jpg");
@@ -189,6 +199,12 @@ void TransferCardsTest::runOntoCard() {
     if (scenario == "photos") QCOMPARE(ReadFile(card / "img2.jpg"), std::string("photo two"));
     if (scenario == "caseOnly" && move) {
         QCOMPARE(EntryNames(card), (std::set<std::string>{"holiday_001.jpg", "img1.jpg"}));
+    }
+    if (scenario == "caseOnlyLarge") {
+        for (int i = 1; i <= 8; ++i) {
+            const fs::path photo = card / ("img" + std::to_string(i) + ".jpg");
+            QCOMPARE(ReadFile(photo), Pattern(std::size_t(40000 + i), char('a' + i)));
+        }
     }
     if (scenario == "caseTaken") {
         QCOMPARE(EntryNames(card),
