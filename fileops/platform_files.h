@@ -183,14 +183,15 @@ bool IsOwnTemporaryName(std::string_view name);
 // of the exact pattern, unchanged for some minutes, whose lock can be taken
 // and whose process is not running here; where a lock may not reach another
 // machine's run (network file systems, FUSE but for a local disk's), only
-// those made on this machine since it started. recordsFound, where given,
-// gets the names of the records of moves in flight found there (which are
-// never removed here).
-void RemoveStaleTemporaries(const HeldFolder& folder,
-                            std::vector<std::string>* recordsFound = nullptr);
+// those made on this machine since it started. beforeRemoving, where given,
+// is handed the names of the records of moves in flight found there (which
+// are never removed here) before any temporary goes, and may keep them all
+// by returning false.
+using BeforeRemoving = std::function<bool(const std::vector<std::string>& records)>;
+void RemoveStaleTemporaries(const HeldFolder& folder, const BeforeRemoving& beforeRemoving = {});
 // The same with the age a file must have reached (its status change time).
 void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge,
-                            std::vector<std::string>* recordsFound = nullptr);
+                            const BeforeRemoving& beforeRemoving = {});
 
 // The record a run keeps in its output folder of the moves it has in
 // flight: for each copy published before its source goes, which source it
@@ -203,17 +204,22 @@ void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minim
 class MoveRecords {
   public:
     struct State;  // the platform's
-    // Reads the records of dead runs among recordNames (found in output by
-    // RemoveStaleTemporaries) and finishes the renames to another spelling
-    // they cut short. inputFolder is the input folder as the run was given it.
-    MoveRecords(const HeldFolder& input, const std::string& inputFolder, const HeldFolder& output,
-                const std::vector<std::string>& recordNames);
+    // Reads the records of dead runs in output, finishes the renames to
+    // another spelling they cut short, and removes the temporaries dead runs
+    // left there (RemoveStaleTemporaries), once what they tell of their
+    // moves is on record. inputFolder is the input folder as the run was
+    // given it.
+    MoveRecords(const HeldFolder& input, const std::string& inputFolder, const HeldFolder& output);
     MoveRecords(const MoveRecords&) = delete;
     MoveRecords& operator=(const MoveRecords&) = delete;
     // Removes this run's record (its moves are settled by then), and each
     // dead run's record whose every move is settled now.
     ~MoveRecords();
     std::unique_ptr<State> state_;
+
+  private:
+    void Read(const HeldFolder& input, const std::string& inputFolder, const HeldFolder& output,
+              const std::vector<std::string>& recordNames);
 };
 
 // The entry name in folder, or nothing when there is none.
@@ -275,7 +281,7 @@ OperationResult PublishCopyReplacing(PreparedCopy& copy, const std::string& newN
 // name, unless batched: one flush of the file system with the others of
 // its batch makes it durable), not yet published. Anything else is declined and moved whole by
 // MoveNoReplace.
-// With records, what the copy is made of is noted there (for newName)
+// With records, the copy is noted there (as the copy of name for newName)
 // before it is ready.
 PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
                                const HeldFolder& to, bool batched, const CopyProgress& progress,

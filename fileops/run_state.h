@@ -38,9 +38,7 @@ class Run {
         const auto in = platform::IdentityOf(input_);
         sameFolder_ = in && in == platform::IdentityOf(output_);
         oneDevice_ = platform::LearnFolderPair(input_, output_);
-        std::vector<std::string> records;
-        platform::RemoveStaleTemporaries(output_, &records);
-        records_.emplace(input_, inputFolder, output_, records);
+        records_.emplace(input_, inputFolder, output_);
         // A Copy that learns of a target from the link that publishes its
         // copy looks at the inputs only when a target first stands there:
         // until then, no file was replaced.

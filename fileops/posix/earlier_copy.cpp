@@ -81,10 +81,9 @@ std::optional<OperationResult> FinishEarlierCopy(const HeldFolder& from, const s
             return Failed(Refusal::Changed);
         }
     } else {
-        if (!S_ISREG(target.st_mode) || target.st_size != sourceStat.st_size ||
-            Nanoseconds(target.st_mtim) != Nanoseconds(sourceStat.st_mtim)) {
-            return exists;
-        }
+        // Its time is the record's to judge: some drivers give a copy the
+        // time of its close.
+        if (!S_ISREG(target.st_mode) || target.st_size != sourceStat.st_size) return exists;
         FileDescriptor in(
             ::openat(from.Handle(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         FileDescriptor copy(

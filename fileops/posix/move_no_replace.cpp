@@ -37,7 +37,7 @@ OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
     if (static_cast<std::size_t>(length) >= linkText.size())
         return Failed(EAGAIN, FileStep::ReadSource);
     linkText.resize(static_cast<std::size_t>(length));
-    posix::NoteMove(records, name, newName, sourceStat, -1);
+    posix::NoteMove(records, name, newName, sourceStat, nullptr);
     if (::symlinkat(linkText.c_str(), to.Handle(), newName.c_str()) != 0)
         return Failed(errno, FileStep::CreateTarget);
     struct stat made;
@@ -89,7 +89,10 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.
     if (!posix::SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
-    posix::NoteMove(records, name, newName, opened, out.Get());
+    // On record before it is published: a run killed right after still
+    // leaves a move the next one can finish.
+    if (posix::CopyMark mark; records && posix::MarkOf(out.Get(), out.TemporaryName(), mark))
+        posix::NoteMove(records, name, newName, opened, &mark);
     // Published only once its close said the storage kept it.
     if ((error = out.PublishNoReplace(newName)) != 0) {
         OperationResult failure = Failed(error, FileStep::Publish);
@@ -150,7 +153,11 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
         error != 0) {
         return notPrepared(Failed(error, step));
     }
-    posix::NoteMove(records, name, newName, opened, state->out->Get());
+    // On record before it is published (a copy that cannot be looked at is
+    // not noted: it proves nothing).
+    if (posix::CopyMark mark;
+        records && posix::MarkOf(state->out->Get(), state->out->TemporaryName(), mark))
+        posix::NoteMove(records, name, newName, opened, &mark);
     if (const int error = state->out->CloseIfNamed(); error != 0)
         return notPrepared(Failed(error, FileStep::Publish));
     copy.state_ = std::move(state);

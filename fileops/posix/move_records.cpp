@@ -1,13 +1,18 @@
-// The record of a run's moves in flight: one line a move, appended before
-// the move's copy is published (or its file renamed to a step name), in a
-// file of the program's own in the output folder, locked while its run
-// lives and removed when the run ends. Names are written in hex, so that
-// any byte of a name is kept; a line cut short by a kill is not read.
+// The record of a run's moves in flight: one line a move, appended when its
+// copy is complete and before it is published (or before its file is renamed
+// to a step name), in a file of the program's own in the output folder,
+// locked while its run lives and removed when the run ends. Names are
+// written in hex, so that any byte of a name is kept; a line cut short by a
+// kill is not read. A later run that finds a move's temporary name still
+// there (the copy was never published) voids that move in the record before
+// the temporary goes, so that nothing that comes to stand at its name later
+// is taken for its copy.
 //
 //   move <input keeps identities> <input folder device> <inode> <input folder>
 //        <name> <new name> <source device> <inode> <size> <modified ns>
-//        <link> <copy inode> <size> <modified ns>
+//        <link> <copy inode> <size> <birth ns> <temporary name>
 //   respell <step name> <new name> <old name>
+//   void <temporary name>
 
 #include "fileops/posix/move_records.h"
 
@@ -15,6 +20,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -31,11 +37,6 @@ namespace kestrin::platform {
 namespace {
 
 constexpr std::string_view kHeader = "kestrin moves 1\n";
-
-// Where a file system keeps times coarser than the nanosecond (FAT: two
-// seconds; exFAT through FUSE: one), a copy's time read back later may
-// differ by as much from the time read when it was made.
-constexpr std::int64_t kCoarseTimeNs = 2'000'000'000;
 
 std::string Hex(const std::string& text) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -64,6 +65,16 @@ bool FromHex(const std::string& hex, std::string& text) {
     return true;
 }
 
+bool WriteAllTo(int fd, const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 struct MoveRecord {
     bool respell = false;
     // A move: where its source was, what it was, and what its copy is.
@@ -73,8 +84,9 @@ struct MoveRecord {
     FileIdentity source;
     std::int64_t size = 0, modifiedNs = 0;
     bool link = false;
-    std::uint64_t copyInode = 0;
-    std::int64_t copySize = 0, copyModifiedNs = 0;
+    posix::CopyMark copy;
+    // Its temporary name was gone when this run looked (it was published).
+    bool temporaryGone = false;
     // A respelling: the step name the file has on its way.
     std::string step;
 };
@@ -90,16 +102,17 @@ bool Parse(const std::string& line, MoveRecord& record) {
                FromHex(newName, record.newName) && FromHex(name, record.name);
     }
     if (kind != "move") return false;
-    std::string path, name, newName;
+    std::string path, name, newName, temporary;
     int keeps = 0, link = 0;
     const bool read = static_cast<bool>(
         fields >> keeps >> record.inputFolder.device >> record.inputFolder.inode >> path >> name >>
         newName >> record.source.device >> record.source.inode >> record.size >>
-        record.modifiedNs >> link >> record.copyInode >> record.copySize >> record.copyModifiedNs);
+        record.modifiedNs >> link >> record.copy.inode >> record.copy.size >> record.copy.bornNs >>
+        temporary);
     record.inputKeeps = keeps != 0;
     record.link = link != 0;
     return read && FromHex(path, record.inputPath) && FromHex(name, record.name) &&
-           FromHex(newName, record.newName);
+           FromHex(newName, record.newName) && FromHex(temporary, record.copy.temporaryName);
 }
 
 // A dead run's record file, held open and locked while this run reads it,
@@ -117,6 +130,8 @@ struct MoveRecords::State {
     std::string inputPath;
     FileIdentity inputFolder;
     bool inputKeeps = true, outputKeeps = true;
+    // A void could not be written: no temporary of a dead run may go.
+    bool keepTemporaries = false;
 
     std::mutex lock;
     // This run's own record, made when it first has a move to note.
@@ -147,15 +162,7 @@ struct MoveRecords::State {
         if (WriteAll(line)) unsaved = true;
     }
 
-    bool WriteAll(const std::string& text) {
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = ::write(own.Get(), text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            done += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
+    bool WriteAll(const std::string& text) { return WriteAllTo(own.Get(), text); }
 
     // Whether a dead run's move is still to be finished or proved: its copy
     // stands at its name, and its source (where it can be told) is still
@@ -191,13 +198,23 @@ struct MoveRecords::State {
     bool CopyStands(const MoveRecord& record, const struct stat& target) const {
         if (record.link) return S_ISLNK(target.st_mode);
         if (!S_ISREG(target.st_mode) ||
-            record.copySize != static_cast<std::int64_t>(target.st_size))
+            record.copy.size != static_cast<std::int64_t>(target.st_size))
             return false;
-        const std::int64_t modified = posix::Nanoseconds(target.st_mtim);
-        if (outputKeeps)
-            return target.st_ino == record.copyInode && modified == record.copyModifiedNs;
-        const std::int64_t off = modified - record.copyModifiedNs;
-        return off < kCoarseTimeNs && off > -kCoarseTimeNs;
+        // Where the output file system keeps identities, the copy is the
+        // file of its inode and birth time: no later file has both.
+        if (outputKeeps && record.copy.bornNs != 0) {
+            struct statx born;
+            return target.st_ino == record.copy.inode &&
+                   ::statx(output, record.newName.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME,
+                           &born) == 0 &&
+                   (born.stx_mask & STATX_BTIME) != 0 &&
+                   posix::BornNs(born.stx_btime) == record.copy.bornNs;
+        }
+        // Elsewhere (FAT, exFAT, other FUSE file systems, which renumber
+        // files and may give a copy the time of its close) the temporary name
+        // it was written under was gone when this run first looked: it was
+        // published. Its bytes are compared with the source's besides.
+        return !record.copy.temporaryName.empty() && record.temporaryGone;
     }
 
     // Puts each file a dead run left between two spellings under its new
@@ -218,8 +235,16 @@ struct MoveRecords::State {
 };
 
 MoveRecords::MoveRecords(const HeldFolder& input, const std::string& inputFolder,
-                         const HeldFolder& output, const std::vector<std::string>& recordNames)
+                         const HeldFolder& output)
     : state_(std::make_unique<State>()) {
+    RemoveStaleTemporaries(output, [&](const std::vector<std::string>& recordNames) {
+        Read(input, inputFolder, output, recordNames);
+        return !state_->keepTemporaries;
+    });
+}
+
+void MoveRecords::Read(const HeldFolder& input, const std::string& inputFolder,
+                       const HeldFolder& output, const std::vector<std::string>& recordNames) {
     State& state = *state_;
     state.input = input.Handle();
     state.output = output.Handle();
@@ -236,7 +261,7 @@ MoveRecords::MoveRecords(const HeldFolder& input, const std::string& inputFolder
         DeadRecordFile& file = *owned;
         file.name = name;
         file.fd.Reset(::openat(state.output, name.c_str(),
-                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+                               O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat st;
         if (file.fd.Get() < 0 || ::fstat(file.fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_size > (64 << 20) || ::flock(file.fd.Get(), LOCK_EX | LOCK_NB) != 0) {
@@ -254,10 +279,40 @@ MoveRecords::MoveRecords(const HeldFolder& input, const std::string& inputFolder
         text.resize(got);
         if (!text.starts_with(kHeader)) continue;
         std::size_t at = kHeader.size();
-        // Only whole lines: the last one may have been cut by the kill.
+        // Only whole lines: the last one may have been cut by the kill (it
+        // is ended, so that a void appended after it is read whole).
+        std::vector<std::string> voided;
         for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+            const std::string line = text.substr(at, end - at);
+            if (line.starts_with("void ")) {
+                std::string temporary;
+                if (FromHex(line.substr(5), temporary)) voided.push_back(temporary);
+                continue;
+            }
             MoveRecord record;
-            if (Parse(text.substr(at, end - at), record)) file.records.push_back(std::move(record));
+            if (Parse(line, record)) file.records.push_back(std::move(record));
+        }
+        std::string voids;
+        for (MoveRecord& record : file.records) {
+            const std::string& temporary = record.copy.temporaryName;
+            if (record.respell || temporary.empty()) continue;
+            if (std::find(voided.begin(), voided.end(), temporary) != voided.end()) {
+                record.copy.temporaryName.clear();  // proves nothing
+                continue;
+            }
+            struct stat there;
+            record.temporaryGone =
+                ::fstatat(state.output, temporary.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 &&
+                errno == ENOENT;
+            // Never published: whatever stands at its name later is not it.
+            if (!record.temporaryGone) voids += "void " + Hex(temporary) + "\n";
+        }
+        if (!voids.empty()) {
+            if (at < text.size()) voids.insert(0, "\n");
+            // Without the void on record its temporary must stay: gone, it
+            // would make the move look published to a later run.
+            if (!WriteAllTo(file.fd.Get(), voids) || ::fdatasync(file.fd.Get()) != 0)
+                state.keepTemporaries = true;
         }
         const std::size_t index = state.dead.size();
         for (std::size_t k = 0; k < file.records.size(); ++k) {
@@ -285,24 +340,33 @@ MoveRecords::~MoveRecords() {
 
 namespace posix {
 
+std::int64_t BornNs(const struct statx_timestamp& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool MarkOf(int fd, const std::string& temporaryName, CopyMark& mark) {
+    struct statx st;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BTIME, &st) != 0)
+        return false;
+    mark.inode = st.stx_ino;
+    mark.size = static_cast<std::int64_t>(st.stx_size);
+    mark.bornNs = (st.stx_mask & STATX_BTIME) != 0 ? BornNs(st.stx_btime) : 0;
+    mark.temporaryName = temporaryName;
+    return true;
+}
+
 void NoteMove(MoveRecords* records, const std::string& name, const std::string& newName,
-              const struct stat& source, int copyFd) {
+              const struct stat& source, const CopyMark* copy) {
     if (!records) return;
     MoveRecords::State& state = *records->state_;
-    struct stat made;
-    const struct stat* copy = nullptr;
-    if (copyFd >= 0) {
-        // A copy that cannot be looked at is not noted: it proves nothing.
-        if (::fstat(copyFd, &made) != 0) return;
-        copy = &made;
-    }
+    const CopyMark none;
+    const CopyMark& mark = copy ? *copy : none;
     std::ostringstream line;
     line << "move " << (state.inputKeeps ? 1 : 0) << ' ' << state.inputFolder.device << ' '
          << state.inputFolder.inode << ' ' << Hex(state.inputPath) << ' ' << Hex(name) << ' '
          << Hex(newName) << ' ' << source.st_dev << ' ' << source.st_ino << ' ' << source.st_size
-         << ' ' << Nanoseconds(source.st_mtim) << ' ' << (copy ? 0 : 1) << ' '
-         << (copy ? copy->st_ino : 0) << ' ' << (copy ? copy->st_size : 0) << ' '
-         << (copy ? Nanoseconds(copy->st_mtim) : 0) << '\n';
+         << ' ' << Nanoseconds(source.st_mtim) << ' ' << (copy ? 0 : 1) << ' ' << mark.inode << ' '
+         << mark.size << ' ' << mark.bornNs << ' ' << Hex(mark.temporaryName) << '\n';
     state.Append(line.str());
 }
 

@@ -6,20 +6,42 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 
 #include "fileops/platform_files.h"
 
 namespace kestrin::platform::posix {
 
+// What proves a copy to be the one a run made: where the output file
+// system keeps identities, its inode and its birth time (which no later
+// file has); elsewhere, that the temporary name it was written under is
+// gone (it was published, not left behind) when the next run looks.
+struct CopyMark {
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t bornNs = 0;  // 0: not known
+    std::string temporaryName;
+};
+
+// A birth time (statx) in nanoseconds.
+std::int64_t BornNs(const struct statx_timestamp& t);
+
+// The mark of the complete copy open as fd (published later under
+// temporaryName's place, or unnamed where that is empty); false where it
+// cannot be looked at.
+bool MarkOf(int fd, const std::string& temporaryName, CopyMark& mark);
+
 // Notes, before the copy of source (name in the input folder) is published
-// as newName, what it was made of and what it is: the complete copy open as
-// copy, as the output file system holds it, or -1 for a link (which holds
-// its text). Safe from several threads. Nothing is noted without records, or where the record
-// cannot be written (the move then goes on; a killed run's copy is then
-// only a file of that name).
+// as newName, what it was made of and what it is: its mark, or nothing for
+// a link (which holds its text). A copy noted but never published proves
+// nothing: where identities are kept, no later file bears its mark; where
+// not, its temporary name still stands, and the next run voids its note
+// before that temporary goes. Safe from several threads. Nothing is noted
+// without records, or where the record cannot be written: the move goes on,
+// and a killed run's copy is then only a file of its name.
 void NoteMove(MoveRecords* records, const std::string& name, const std::string& newName,
-              const struct stat& source, int copy);
+              const struct stat& source, const CopyMark* copy);
 
 // Notes, before the file name in the output folder is renamed to step on its
 // way to newName, what it is to be called.
@@ -32,8 +54,8 @@ void KeepNoted(MoveRecords* records);
 // Whether a dead run's record shows that target (newName in the output
 // folder) is the copy it made of source (name in the input folder) as it
 // is now: the same source (by identity where the input file system keeps
-// identities, in the same input folder), unchanged, and a target that is
-// still the copy made then.
+// identities, in the same input folder), unchanged, and a target that
+// bears the copy's mark.
 bool ProvesEarlierCopy(const MoveRecords* records, const std::string& name,
                        const std::string& newName, const struct stat& source,
                        const struct stat& target);

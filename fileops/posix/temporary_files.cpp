@@ -232,12 +232,12 @@ bool IsOwnTemporaryName(std::string_view name) {
            IsOwnName(name, kSpellingSuffix);
 }
 
-void RemoveStaleTemporaries(const HeldFolder& folder, std::vector<std::string>* recordsFound) {
-    RemoveStaleTemporaries(folder, kStaleAge, recordsFound);
+void RemoveStaleTemporaries(const HeldFolder& folder, const BeforeRemoving& beforeRemoving) {
+    RemoveStaleTemporaries(folder, kStaleAge, beforeRemoving);
 }
 
 void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minimumAge,
-                            std::vector<std::string>* recordsFound) {
+                            const BeforeRemoving& beforeRemoving) {
     if (!folder.IsOpen()) return;
     // Where a lock may not reach the machine of a run, a live run's file
     // would look like a dead one's: only those made here since the machine
@@ -251,41 +251,48 @@ void RemoveStaleTemporaries(const HeldFolder& folder, std::chrono::seconds minim
         return;
     }
     ::rewinddir(dir);
-    struct timespec now;
-    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
-        ::closedir(dir);
-        return;
-    }
-    const int handle = folder.Handle();
+    // Only copies of the program's own are looked at further, once the
+    // records found beside them are read.
+    std::vector<std::string> records, candidates;
     while (const dirent* entry = ::readdir(dir)) {
-        // Only copies of the program's own are looked at further.
         const std::string_view name = entry->d_name;
-        if (recordsFound && IsOwnName(name, kRecordSuffix)) recordsFound->emplace_back(name);
+        if (IsOwnName(name, kRecordSuffix)) records.emplace_back(name);
         if (!IsOwnName(name, kSuffix)) continue;
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
         if (NamedProcessRuns(name) || (shared && !MadeInThisBoot(name))) continue;
+        candidates.emplace_back(name);
+    }
+    ::closedir(dir);
+    if (beforeRemoving && !beforeRemoving(records)) return;
+    struct timespec now;
+    if (candidates.empty() || ::clock_gettime(CLOCK_REALTIME, &now) != 0) return;
+    const int handle = folder.Handle();
+    for (const std::string& name : candidates) {
         // A plain file, looked at before it is opened: a pipe or a device
         // under such a name is never opened.
         struct stat named;
-        if (::fstatat(handle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (::fstatat(handle, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(named.st_mode))
             continue;
-        // Its status last changed (which no one can set back) long enough ago.
+        // Its status last changed (which no one can set back) long enough
+        // ago. A time still to come says nothing: FAT drivers give a file
+        // that was never closed a creation time decades ahead. Such a file
+        // is judged by its process and its lock alone.
         const auto changed = std::chrono::seconds(named.st_ctim.tv_sec);
-        if (changed > std::chrono::seconds(now.tv_sec) - minimumAge) continue;
+        const auto at = std::chrono::seconds(now.tv_sec);
+        if (changed <= at && changed > at - minimumAge) continue;
         posix::FileDescriptor fd(::openat(
-            handle, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            handle, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.Get() < 0) continue;
         // A running copy of the program holds the lock of each file it writes.
         struct stat opened, still;
         if (::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
             !posix::SameFile(opened, named) || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
             continue;
-        if (::fstatat(handle, entry->d_name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (::fstatat(handle, name.c_str(), &still, AT_SYMLINK_NOFOLLOW) == 0 &&
             posix::SameFile(still, opened))
-            ::unlinkat(handle, entry->d_name, 0);
+            ::unlinkat(handle, name.c_str(), 0);
     }
-    ::closedir(dir);
 }
 
 namespace posix {

@@ -86,6 +86,8 @@ class UnpublishedFile {
     // before its turn to be published: 0 or the errno value. An unnamed
     // file stays open until it has its name.
     int CloseIfNamed() { return name_.empty() ? 0 : fd_.Close(); }
+    // The temporary name it has until published, or empty for an unnamed file.
+    const std::string& TemporaryName() const { return name_; }
     // The file system refuses a rename that never replaces: a file under a
     // temporary name is published by a link and an unlink straight away.
     void RenameNoReplaceRefused() { tryRename_ = false; }

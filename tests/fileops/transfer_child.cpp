@@ -2,7 +2,8 @@
 // random moment, or run under another user. Usage:
 //   transfer_child IN OUT copy|move [SUFFIX]
 // lists IN and transfers every file to OUT under its own name followed by
-// SUFFIX, writing one line per file as it is reported:
+// SUFFIX (or, for the SUFFIX "--small-letters", under its name in small
+// ASCII letters), writing one line per file as it is reported:
 //   done<TAB>input<TAB>new name
 // or failed<TAB>input<TAB>new name<TAB>failure<TAB>errno (FileFailure and errno as numbers)
 
@@ -43,7 +44,17 @@ int main(int argc, char** argv) {
     testing::PlainLists lists;
     lists.mode = std::strcmp(argv[3], "move") == 0 ? TransferMode::Move : TransferMode::Copy;
     lists.inputs = ListFolderFiles(argv[1]).Strings();
-    for (const std::string& name : lists.inputs) lists.newNames.push_back(name + suffix);
+    for (const std::string& name : lists.inputs) {
+        if (suffix != "--small-letters") {
+            lists.newNames.push_back(name + suffix);
+            continue;
+        }
+        std::string small = name;
+        for (char& c : small) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        lists.newNames.push_back(small);
+    }
     PrintingProgress progress;
     bool running = false;
     RunTransfer(argv[1], argv[2], lists, progress, running, testing::TestWorkers());

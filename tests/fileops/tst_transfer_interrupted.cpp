@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "fileops/platform_files.h"
+#include "tests/support/card_mount.h"
 #include "tests/support/child_run.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
@@ -55,6 +58,37 @@ std::string ProcessIdIn(const std::string& name) {
 
 QString ChildProgram() { return QStringLiteral(KESTRIN_TRANSFER_CHILD); }
 
+// A run of the child program, ended as by a kill right after the rename
+// endAfter names (see end_after_rename.cpp), or run whole where it is empty.
+// Its exit code, and its reports in reports.
+int RunChild(const fs::path& in, const fs::path& out, const QString& newNames,
+             const QString& endAfter, std::vector<ReportedFile>* reports = nullptr) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!endAfter.isEmpty()) {
+        environment.insert("LD_PRELOAD", KESTRIN_END_AFTER_RENAME);
+        environment.insert("KESTRIN_END_AFTER", endAfter);
+        // Under AddressSanitizer the loaded library comes before its runtime.
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    }
+    child.setProcessEnvironment(environment);
+    QStringList arguments = {QString::fromStdString(in.string()),
+                             QString::fromStdString(out.string()), "move"};
+    if (!newNames.isEmpty()) arguments << newNames;
+    child.start(ChildProgram(), arguments);
+    if (!child.waitForStarted() || !child.waitForFinished(60000)) return -1;
+    if (reports) *reports = ParseChildReports(child.readAllStandardOutput(), TransferMode::Move);
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+std::string SmallLetters(std::string name) {
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
 }  // namespace
 
 class TransferInterruptedTest : public QObject {
@@ -62,6 +96,8 @@ class TransferInterruptedTest : public QObject {
   private slots:
     void killedRunLeavesNothingHalfDone_data();
     void killedRunLeavesNothingHalfDone();
+    void runEndedMidMoveIsFinishedByTheNext_data();
+    void runEndedMidMoveIsFinishedByTheNext();
     void sourceReplacedWhileMovedStays();
 };
 
@@ -224,6 +260,125 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
             if (left > 0) wrong += std::to_string(left) + " files still in the input folder\n";
         }
         QVERIFY2(wrong.empty(), (when + "after a complete run again:\n" + wrong).c_str());
+    }
+}
+
+// A run ended (as by a kill) in the middle of a Move onto a memory card:
+// right after a copy was published under its name while its source was
+// still there, or right after a file lower-cased in place was renamed to
+// its step name. Nothing is lost, and the next run finishes every file from
+// the ended run's record: each file then once, under its new name, whole,
+// and no file of the program's own left once the dead run's are old enough.
+// A folder of backups (the same names, bytes and times) moved onto the
+// ended run's copies instead is refused: the backups stay.
+void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext_data() {
+    QTest::addColumn<bool>("exfat");
+    QTest::addColumn<bool>("inPlace");  // the files lower-cased on the card
+    QTest::addColumn<QString>("endAfter");
+    QTest::addColumn<bool>("backups");  // then a folder of backups moved onto the card
+    for (const bool exfat : {true, false}) {
+        const std::string card = exfat ? "exFAT" : "FAT";
+        QTest::newRow((card + ": moved onto the card").c_str())
+            << exfat << false << ".part 5" << false;
+        QTest::newRow((card + ": lower-cased in place").c_str())
+            << exfat << true << ".respelled 4" << false;
+        QTest::newRow((card + ": backups moved onto the ended run's copies").c_str())
+            << exfat << false << ".part 5" << true;
+    }
+}
+
+void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
+    QFETCH(bool, exfat);
+    QFETCH(bool, inPlace);
+    QFETCH(QString, endAfter);
+    QFETCH(bool, backups);
+    TemporaryFolder base;
+    const fs::path disk = base.Path() + "/disk", card = base.Path() + "/card";
+    const fs::path backupFolder = base.Path() + "/backups";
+    fs::create_directories(disk);
+    CardMount mount(exfat ? CardFormat::ExFat : CardFormat::Fat, base.Path() + "/card.img", card,
+                    true);
+    if (!mount.Mounted()) {
+        if (mount.Unavailable()) QSKIP(mount.Problem().c_str());
+        QFAIL(mount.Problem().c_str());
+    }
+    const fs::path in = inPlace ? card : disk;
+    // Photos of many clusters, all of one time, as a camera's are.
+    const auto time = fs::file_time_type(std::chrono::seconds(1500000000));
+    std::map<std::string, std::string> photos;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "IMG_" + std::to_string(1001 + i) + ".JPG";
+        photos[name] = Content(name, 1, 40000 + std::size_t(i));
+        WriteFile(in / name, photos[name]);
+        fs::last_write_time(in / name, time);
+        if (backups) {
+            fs::create_directories(backupFolder);
+            WriteFile(backupFolder / name, photos[name]);
+            fs::last_write_time(backupFolder / name, time);
+        }
+    }
+    const QString newNames = inPlace ? "--small-letters" : "";
+    const auto finalName = [&](const std::string& name) {
+        return inPlace ? SmallLetters(name) : name;
+    };
+    QCOMPARE(RunChild(in, card, newNames, endAfter), 137);
+
+    // Every photo whole somewhere: at its old or new name, or (lower-cased)
+    // under a step name of the program's own.
+    std::map<std::string, int> found;
+    for (const fs::path& folder : {disk, card}) {
+        for (const std::string& name : EntryNames(folder)) {
+            const std::string content = ReadFile(folder / name);
+            for (const auto& [photo, data] : photos) {
+                if (content == data) ++found[photo];
+            }
+        }
+    }
+    for (const auto& [photo, data] : photos)
+        QVERIFY2(found[photo] >= 1, ("lost when the run ended: " + photo).c_str());
+
+    // Backups moved onto the card meanwhile take the names still free.
+    std::set<std::string> takenByBackups;
+    if (backups) {
+        std::vector<ReportedFile> reports;
+        QCOMPARE(RunChild(backupFolder, card, "", "", &reports), 0);
+        QCOMPARE(reports.size(), photos.size());
+        for (const ReportedFile& file : reports) {
+            const bool kept = fs::exists(backupFolder / file.inputName);
+            QCOMPARE(kept, !file.outcome.done);
+            if (kept) QCOMPARE(ReadFile(backupFolder / file.inputName), photos[file.inputName]);
+            if (kept) QCOMPARE(file.outcome.error, EEXIST);
+            if (!kept) takenByBackups.insert(file.inputName);
+        }
+        QVERIFY(takenByBackups.size() < photos.size());
+    }
+
+    std::vector<ReportedFile> reports;
+    QCOMPARE(RunChild(in, card, newNames, "", &reports), 0);
+    // A name that is already its new one stays as it is (a Move finds the
+    // file itself there).
+    for (const ReportedFile& file : reports) {
+        const bool unchanged = (inPlace || takenByBackups.contains(file.inputName)) &&
+                               file.inputName == file.newName && file.outcome.error == EEXIST;
+        QVERIFY2(file.outcome.done || unchanged,
+                 (file.inputName + ": " + Describe(file.outcome)).c_str());
+    }
+    // Old enough, as the dead run's files are for a run after some minutes.
+    int error = 0;
+    platform::RemoveStaleTemporaries(platform::OpenFolder(card.string() + "/", error),
+                                     std::chrono::seconds(0));
+    std::set<std::string> expected;
+    for (const auto& [photo, data] : photos) expected.insert(finalName(photo));
+    const std::set<std::string> names = EntryNames(card);
+    std::string listed;
+    for (const std::string& name : names) listed += name + " ";
+    QVERIFY2(names == expected, listed.c_str());
+    for (const auto& [photo, data] : photos) QCOMPARE(ReadFile(card / finalName(photo)), data);
+    if (!inPlace) {
+        std::string left, taken;
+        for (const std::string& name : EntryNames(disk)) left += name + " ";
+        for (const std::string& name : takenByBackups) taken += name + " ";
+        QVERIFY2(EntryNames(disk) == takenByBackups, ("left " + left + "; taken " + taken).c_str());
     }
 }
 
