@@ -14,6 +14,7 @@
 #include "tests/support/child_run.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/fuse_mount.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -63,6 +64,22 @@ Snapshot Renamed(const Snapshot& snapshot, const std::string& from, const std::s
     return renamed;
 }
 
+// A folder seen through an overlay, as the lower layer of the merged folder.
+struct OverlayMount {
+    std::string path;
+    bool mounted = false;
+    OverlayMount(const std::string& lower, const std::string& layers) : path(layers + "/merged") {
+        for (const char* part : {"/upper", "/work", "/merged"})
+            fs::create_directories(layers + part);
+        const std::string options =
+            "lowerdir=" + lower + ",upperdir=" + layers + "/upper,workdir=" + layers + "/work";
+        mounted = ::mount("overlay", path.c_str(), "overlay", 0, options.c_str()) == 0;
+    }
+    ~OverlayMount() {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+};
+
 // A process id no process has now.
 pid_t DeadProcessId() {
     const pid_t pid = ::fork();
@@ -101,6 +118,8 @@ struct Scene {
     // The input folder seen through a second mount, outside the checked tree.
     TemporaryFolder viewBase;
     std::unique_ptr<BindMount> view;
+    std::unique_ptr<FuseMount> fuseView;
+    std::unique_ptr<OverlayMount> overlay;
     LockedFile locked;
     // Where the run is made by a throwaway user (as root, who reads every file).
     std::unique_ptr<ThrowawayUser> user;
@@ -116,6 +135,8 @@ struct Scene {
         sink.lists = &lists;
     }
     ~Scene() {
+        overlay.reset();
+        fuseView.reset();
         view.reset();
         mount.reset();
         std::error_code ignored;
@@ -155,6 +176,15 @@ struct Scene {
 };
 
 using SetUp = void (*)(Scene&);
+
+// Six files of the input folder, each to keep its name.
+void SixKeepingTheirNames(Scene& s) {
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        s.Add(name, std::string(std::size_t(5000 * i), char('a' + i)), name);
+    }
+    s.checkedOut = "in";
+}
 
 // A pipe, a socket, a link to the pipe and (as root) a device node between
 // two plain files.
@@ -343,6 +373,42 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
         s.target = s.view->path;
         s.checkedOut = "in";
     }) << true << ExpectedList{FailsWith(EEXIST), kDone};
+
+    // The input folder seen through a second view of its own device number
+    // that passes inode numbers and times through (a FUSE file system over
+    // it; an overlay whose lower layer it is), every name kept: the file at
+    // each new name is the source itself, never the copy of an earlier move.
+    const ExpectedList allStay(6, FailsWith(EEXIST));
+    QTest::newRow("input folder through a FUSE view, move keeping every name")
+        << SetUp([](Scene& s) {
+               SixKeepingTheirNames(s);
+               s.fuseView = std::make_unique<FuseMount>(KESTRIN_FAILING_FS, s.in.string(),
+                                                        s.viewBase.Path() + "/view",
+                                                        s.viewBase.Path() + "/control");
+               if (!s.fuseView->Mounted()) s.skip = "no FUSE view: " + s.fuseView->Problem();
+               s.target = s.viewBase.Path() + "/view";
+           })
+        << true << allStay;
+    QTest::newRow("input folder as an overlay's lower layer, move keeping every name")
+        << SetUp([](Scene& s) {
+               SixKeepingTheirNames(s);
+               s.overlay = std::make_unique<OverlayMount>(s.in.string(), s.viewBase.Path());
+               if (!s.overlay->mounted) s.skip = "an overlay mount needs root";
+               s.target = s.overlay->path;
+           })
+        << true << allStay;
+    // Two inputs of the same bytes and time onto one name across file
+    // systems: the second finds the first one's copy, which is no copy of its own.
+    QTest::newRow("two look-alike inputs onto one name, move across file systems")
+        << SetUp([](Scene& s) {
+               s.SmallTmpfsOutput("size=4m");
+               s.Add("a", "same bytes", "p");
+               s.Add("b", "same bytes", "p");
+               const auto time = fs::file_time_type(std::chrono::seconds(1400000000));
+               fs::last_write_time(s.in / "a", time);
+               fs::last_write_time(s.in / "b", time);
+           })
+        << true << ExpectedList{kDone, FailsWith(EEXIST)};
 
     // A folder, and a link to one, among the inputs: refused, left as they
     // are. Copy refuses anything but a plain file; Move names a folder.
