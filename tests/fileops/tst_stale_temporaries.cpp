@@ -147,7 +147,10 @@ void StaleTemporariesTest::removesOnlyDeadRunsFiles_data() {
     QTest::newRow("a link to a file") << "link" << false << false;
     QTest::newRow("a folder") << "folder" << false << false;
     if (RunningAsRoot()) QTest::newRow("a device") << "device" << false << false;
-    QTest::newRow("on a FUSE file system") << "fuse" << false << false;
+    // A FUSE file system that is no local disk's may be shared with other
+    // machines: only what a dead run made here since the machine started goes.
+    QTest::newRow("on a shared file system, made elsewhere") << "fuse" << false << false;
+    QTest::newRow("on a shared file system, made here") << "fuseHere" << false << true;
 }
 
 void StaleTemporariesTest::removesOnlyDeadRunsFiles() {
@@ -165,6 +168,15 @@ void StaleTemporariesTest::removesOnlyDeadRunsFiles() {
         name = ".kestrin-" + std::to_string(DeadProcessId()) + "-0badf00d-0.part";
     if (kind == "notes") name = ".kestrin-notes.part";
     if (kind == "capitals") name = ".kestrin-0000004242-3F9A0C1D2E4B5A69-0000002A.part";
+    if (kind == "fuseHere") {
+        // The mark of this machine's boot, from a name this process makes.
+        std::string own;
+        const int fd = platform::posix::CreateOwnTemporary(Hold(folder).Handle(), own);
+        QVERIFY(fd >= 0);
+        ::unlinkat(AT_FDCWD, (folder / own).c_str(), 0);
+        ::close(fd);
+        name.replace(20, 8, own.substr(20, 8));
+    }
     const fs::path path = folder / name;
     // What must not be opened: the entry, or where it leads.
     fs::path watched = path;
@@ -187,7 +199,7 @@ void StaleTemporariesTest::removesOnlyDeadRunsFiles() {
         QVERIFY(holder->Holds());
     }
     std::unique_ptr<FuseMount> mount;
-    if (kind == "fuse") {
+    if (kind == "fuse" || kind == "fuseHere") {
         mount = MountOver(folder, root);
         REQUIRE_MOUNTED(mount);
         folder = root / "mount";
