@@ -26,7 +26,10 @@ using IdentitySet = std::unordered_set<platform::FileIdentity, platform::FileIde
 // replace.
 class Run {
   public:
-    Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists)
+    // Only looking (lookOnly): what a run there would be, without the
+    // records of moves it would keep, nor the clean-up of what dead runs left.
+    Run(const std::string& inputFolder, const std::string& outputFolder, const TransferLists& lists,
+        bool lookOnly = false)
         : lists_(lists),
           input_(platform::OpenFolder(WithTrailingSeparator(inputFolder), inputError_)),
           output_(platform::OpenFolder(WithTrailingSeparator(outputFolder), outputError_)) {
@@ -38,7 +41,7 @@ class Run {
         const auto in = platform::IdentityOf(input_);
         sameFolder_ = in && in == platform::IdentityOf(output_);
         oneDevice_ = platform::LearnFolderPair(input_, output_);
-        records_.emplace(input_, inputFolder, output_);
+        if (!lookOnly) records_.emplace(input_, inputFolder, output_);
         // A Copy that learns of a target from the link that publishes its
         // copy looks at the inputs only when a target first stands there:
         // until then, no file was replaced.

@@ -265,7 +265,7 @@ std::size_t TransferWorkers(const std::string& inputFolder, const std::string& o
         std::string NewName(std::int64_t) const override { return {}; }
         TransferMode Mode() const override { return TransferMode::Copy; }
     } none;
-    const Run run(inputFolder, outputFolder, none);
+    const Run run(inputFolder, outputFolder, none, true);
     return run.Workers(0, count, mode);
 }
 
