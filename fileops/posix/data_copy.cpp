@@ -93,6 +93,13 @@ class DataCopy {
                     useCopyRange_ = false;
                     continue;
                 }
+                // Some FUSE, network and special file systems answer 0 for
+                // a file they cannot copy this way: only a read tells
+                // whether the file ended.
+                if (n == 0 && copied_ == 0) {
+                    useCopyRange_ = false;
+                    continue;
+                }
             } else if (useSend_ && offset == sent_) {
                 // The kernel moves the bytes from one file to the other in
                 // one call where it can, at the target's position.
@@ -101,6 +108,11 @@ class DataCopy {
                 if (n < 0) {
                     if (errno == EINTR) continue;
                     if (copied_ > 0 || !CopyRangeRefused(errno)) return errno;
+                    useSend_ = false;
+                    continue;
+                }
+                // As copy_file_range may answer.
+                if (n == 0 && copied_ == 0) {
                     useSend_ = false;
                     continue;
                 }

@@ -3,11 +3,15 @@
 // copy_file_range with EPERM, and naming an unnamed file straight from its
 // descriptor (linkat with AT_EMPTY_PATH) with ENOENT, as a kernel does that
 // does not let the process do it.
-//   refuse_fast_calls PROGRAM [ARGUMENTS...]
+//   refuse_fast_calls [--kernel-copies-copy-nothing] PROGRAM [ARGUMENTS...]
+// --kernel-copies-copy-nothing: copy_file_range (in place of EPERM) and
+//   sendfile answer 0, nothing copied, as some FUSE, network and special file
+//   systems answer for a file they cannot copy that way.
 // The filter holds across exec. Exits with 3 if it cannot be installed.
 
 #include <fcntl.h>
 #include <seccomp.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,13 +19,29 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENTS...]\n", argv[0]);
+    bool copiesNothing = false;
+    int first = 1;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (std::strcmp(argv[first], "--kernel-copies-copy-nothing") == 0) {
+            copiesNothing = true;
+        } else {
+            std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[first]);
+            return 2;
+        }
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: %s [--kernel-copies-copy-nothing] PROGRAM [ARGUMENTS...]\n",
+                     argv[0]);
         return 2;
     }
+    // An answer of errno 0 is a return value of 0, the call not made.
+    const int copyRangeAnswer = copiesNothing ? 0 : EPERM;
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
     if (!filter ||
-        seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(copy_file_range), 0) != 0 ||
+        seccomp_rule_add(filter, SCMP_ACT_ERRNO(copyRangeAnswer), SCMP_SYS(copy_file_range), 0) !=
+            0 ||
+        (copiesNothing &&
+         seccomp_rule_add(filter, SCMP_ACT_ERRNO(0), SCMP_SYS(sendfile), 0) != 0) ||
         seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOENT), SCMP_SYS(linkat), 1,
                          SCMP_A4(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH)) != 0 ||
         seccomp_load(filter) != 0) {
@@ -30,15 +50,21 @@ int main(int argc, char** argv) {
     }
     seccomp_release(filter);
     // The filter answers before the kernel looks at the descriptors.
-    if (::copy_file_range(-1, nullptr, -1, nullptr, 1, 0) != -1 || errno != EPERM) {
-        std::fprintf(stderr, "copy_file_range is not refused: %s\n", std::strerror(errno));
+    errno = 0;
+    const ssize_t copied = ::copy_file_range(-1, nullptr, -1, nullptr, 1, 0);
+    if (copiesNothing ? copied != 0 : copied != -1 || errno != EPERM) {
+        std::fprintf(stderr, "copy_file_range answers as it would: %s\n", std::strerror(errno));
+        return 3;
+    }
+    if (copiesNothing && ::sendfile(-1, -1, nullptr, 1) != 0) {
+        std::fprintf(stderr, "sendfile answers as it would: %s\n", std::strerror(errno));
         return 3;
     }
     if (::linkat(-1, "", -1, "x", AT_EMPTY_PATH) != -1 || errno != ENOENT) {
         std::fprintf(stderr, "linkat from a descriptor is not refused: %s\n", std::strerror(errno));
         return 3;
     }
-    ::execv(argv[1], argv + 1);
-    std::fprintf(stderr, "%s: %s\n", argv[1], std::strerror(errno));
+    ::execv(argv[first], argv + first);
+    std::fprintf(stderr, "%s: %s\n", argv[first], std::strerror(errno));
     return 3;
 }

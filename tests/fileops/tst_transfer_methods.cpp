@@ -38,6 +38,10 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly_data() {
         "copy_file_range and naming from a descriptor refused by a seccomp filter, move across "
         "file systems")
         << "seccomp" << true;
+    // As on some FUSE, network and special file systems: 0 for a file that
+    // is not empty, before anything was copied.
+    QTest::newRow("copy_file_range and sendfile copy nothing, copy")
+        << "kernelCopiesCopyNothing" << false;
     QTest::newRow("first input links to another file system, copy") << "linkAcross" << false;
     QTest::newRow("first input links to another file system, copy on XFS: the rest cloned")
         << "linkAcrossXfs" << false;
@@ -102,15 +106,17 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
                                                                         {"out", out.string()}};
     const Snapshot before = TakeJoinedSnapshot(roots);
     std::vector<ReportedFile> files;
-    if (setup == "seccomp") {
+    if (!setup.startsWith("linkAcross")) {
 #ifdef KESTRIN_REFUSE_FAST_CALLS
+        QStringList arguments;
+        if (setup == "kernelCopiesCopyNothing") arguments << "--kernel-copies-copy-nothing";
+        arguments << KESTRIN_TRANSFER_CHILD << QString::fromStdString(in.string())
+                  << QString::fromStdString(out.string()) << (move ? "move" : "copy") << ".new";
         QProcess child;
-        child.start(KESTRIN_REFUSE_FAST_CALLS,
-                    {KESTRIN_TRANSFER_CHILD, QString::fromStdString(in.string()),
-                     QString::fromStdString(out.string()), move ? "move" : "copy", ".new"});
+        child.start(KESTRIN_REFUSE_FAST_CALLS, arguments);
         QVERIFY(child.waitForFinished(60000));
         const QByteArray errors = child.readAllStandardError();
-        if (child.exitCode() == 3) QSKIP(("no seccomp filter here: " + errors).constData());
+        if (child.exitCode() == 3) QSKIP(("no such sandbox here: " + errors).constData());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  errors.constData());
         files = ParseChildReports(child.readAllStandardOutput(), lists.mode);
