@@ -269,7 +269,7 @@ PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const 
                          bool replacing, const CopyProgress& progress,
                          const FolderTraits* traits = nullptr);
 // Its second part: the copy put under newName, never over anything there
-// (EEXIST: an unnamed copy then stays ready, for PublishCopyReplacing), or
+// (EEXIST: the copy then stays ready, for PublishCopyReplacing), or
 // replacing it where it was prepared to.
 OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName);
 // The copy put under newName in place of what stands there: made durable

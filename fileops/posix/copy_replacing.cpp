@@ -76,8 +76,8 @@ OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName) {
     const bool replacing = copy.state_->replacing;
     const int error = replacing ? out.PublishReplacing(newName) : out.PublishNoReplace(newName);
     // Something stands there: the copy waits, whole, for what the run
-    // decides of it.
-    if (error == EEXIST && !replacing && out.Get() >= 0) return Failed(EEXIST, FileStep::Publish);
+    // decides of it, unnamed or under its temporary name.
+    if (error == EEXIST && !replacing) return Failed(EEXIST, FileStep::Publish);
     const std::unique_ptr<PreparedCopy::State> state = std::move(copy.state_);
     if (error != 0) {
         OperationResult failure = Failed(error, FileStep::Publish);
@@ -89,7 +89,17 @@ OperationResult PublishCopy(PreparedCopy& copy, const std::string& newName) {
 
 OperationResult PublishCopyReplacing(PreparedCopy& copy, const std::string& newName) {
     if (!copy.Ready()) return copy.failure;
-    copy.state_->replacing = true;
+    PreparedCopy::State& state = *copy.state_;
+    // Prepared as a new file, the copy was not flushed, and the old file is
+    // lost once renamed over. An unnamed copy is flushed as it is named; one
+    // under a temporary name, closed already, is flushed now.
+    if (!state.replacing && state.out->Get() < 0) {
+        if (const int error = state.out->Flush(); error != 0) {
+            copy.state_.reset();
+            return Failed(error, FileStep::Flush);
+        }
+    }
+    state.replacing = true;
     return PublishCopy(copy, newName);
 }
 

@@ -17,6 +17,7 @@ struct PreparedCopy::State {
     // The source as it was copied, and the copy.
     struct stat opened {};
     struct stat written {};
+    // Prepared to replace a file: flushed already, and under a temporary name.
     bool replacing = false;
 };
 

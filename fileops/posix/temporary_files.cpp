@@ -387,6 +387,16 @@ int UnpublishedFile::PublishNoReplace(const std::string& name) {
     return 0;
 }
 
+int UnpublishedFile::Flush() {
+    if (fd_.Get() >= 0) return ::fsync(fd_.Get()) == 0 ? 0 : errno;
+    if (name_.empty() || published_) return EBADF;
+    FileDescriptor again(
+        ::openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (again.Get() < 0) return errno;
+    if (::fsync(again.Get()) != 0) return errno;
+    return again.Close();
+}
+
 int UnpublishedFile::PublishReplacing(const std::string& name) {
     if (name_.empty()) {
         // The old file is lost once renamed over: its replacement must be

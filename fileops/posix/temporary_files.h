@@ -81,6 +81,10 @@ class UnpublishedFile {
     // unnamed file is made durable and given a temporary name (locked)
     // first.
     int PublishReplacing(const std::string& name);
+    // Makes what was written durable: through the descriptor, or, for a file
+    // under a temporary name that was closed already, through that name
+    // opened again. 0 or the errno value.
+    int Flush();
     // A file under a temporary name is closed now, so that its close (where
     // FUSE and network file systems send it to the storage) is checked
     // before its turn to be published: 0 or the errno value. An unnamed

@@ -3,14 +3,21 @@
 // copy_file_range with EPERM, and naming an unnamed file straight from its
 // descriptor (linkat with AT_EMPTY_PATH) with ENOENT, as a kernel does that
 // does not let the process do it.
-//   refuse_fast_calls [--kernel-copies-copy-nothing] PROGRAM [ARGUMENTS...]
+//   refuse_fast_calls [--kernel-copies-copy-nothing] [--without-proc] PROGRAM [ARGUMENTS...]
 // --kernel-copies-copy-nothing: copy_file_range (in place of EPERM) and
 //   sendfile answer 0, nothing copied, as some FUSE, network and special file
 //   systems answer for a file they cannot copy that way.
-// The filter holds across exec. Exits with 3 if it cannot be installed.
+// --without-proc: the program runs where /proc is not mounted (an empty
+//   folder in its place, in a mount namespace of its own), as in some
+//   sandboxes: an unnamed file cannot be given a name through /proc either.
+//   Needs root.
+// The filter and the mounts hold across exec. Exits with 3 if they cannot be
+// set up.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <seccomp.h>
+#include <sys/mount.h>
 #include <sys/sendfile.h>
 #include <unistd.h>
 
@@ -18,22 +25,51 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// /proc left out of this process's view of the file systems.
+bool HideProc() {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        std::fprintf(stderr, "no mount namespace of its own: %s\n", std::strerror(errno));
+        return false;
+    }
+    // Nothing mounted here from now on reaches the other namespaces.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("none", "/proc", "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                "size=4k") != 0) {
+        std::fprintf(stderr, "/proc could not be covered: %s\n", std::strerror(errno));
+        return false;
+    }
+    if (::access("/proc/self/fd", F_OK) == 0) {
+        std::fprintf(stderr, "/proc/self/fd is still there\n");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    bool copiesNothing = false;
+    bool copiesNothing = false, withoutProc = false;
     int first = 1;
     for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
         if (std::strcmp(argv[first], "--kernel-copies-copy-nothing") == 0) {
             copiesNothing = true;
+        } else if (std::strcmp(argv[first], "--without-proc") == 0) {
+            withoutProc = true;
         } else {
             std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[first]);
             return 2;
         }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: %s [--kernel-copies-copy-nothing] PROGRAM [ARGUMENTS...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--kernel-copies-copy-nothing] [--without-proc] PROGRAM "
+                     "[ARGUMENTS...]\n",
                      argv[0]);
         return 2;
     }
+    if (withoutProc && !HideProc()) return 3;
     // An answer of errno 0 is a return value of 0, the call not made.
     const int copyRangeAnswer = copiesNothing ? 0 : EPERM;
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);

@@ -1,7 +1,9 @@
 // The fast ways to copy data (cloning, copy_file_range) failing where they
 // cannot work: a failure is a fact about the pair of files in hand, never a
 // reason to fail the file while plain reading and writing can still copy it,
-// nor a reason to stop trying the fast ways for the files after it. Every run
+// nor a reason to stop trying the fast ways for the files after it. So for
+// naming a file written unnamed: where that cannot be done at all, a file
+// under a temporary name does, and replaces an older file as well. Every run
 // is checked against the promise of a run (tests/support/transfer_invariant.h).
 
 #include <QTest>
@@ -32,24 +34,31 @@ class TransferMethodsTest : public QObject {
 void TransferMethodsTest::fastMethodFailsForOnePairOnly_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("replacing");  // older files of the new names stand in the output
     QTest::newRow("copy_file_range and naming from a descriptor refused by a seccomp filter, copy")
-        << "seccomp" << false;
+        << "seccomp" << false << false;
     QTest::newRow(
         "copy_file_range and naming from a descriptor refused by a seccomp filter, move across "
         "file systems")
-        << "seccomp" << true;
+        << "seccomp" << true << false;
     // As on some FUSE, network and special file systems: 0 for a file that
     // is not empty, before anything was copied.
     QTest::newRow("copy_file_range and sendfile copy nothing, copy")
-        << "kernelCopiesCopyNothing" << false;
-    QTest::newRow("first input links to another file system, copy") << "linkAcross" << false;
+        << "kernelCopiesCopyNothing" << false << false;
+    // Unnamed files are made, but cannot be named: neither from their
+    // descriptor nor through /proc.
+    QTest::newRow("without /proc, naming from a descriptor refused, copy replacing older files")
+        << "withoutProc" << false << true;
+    QTest::newRow("first input links to another file system, copy")
+        << "linkAcross" << false << false;
     QTest::newRow("first input links to another file system, copy on XFS: the rest cloned")
-        << "linkAcrossXfs" << false;
+        << "linkAcrossXfs" << false << false;
 }
 
 void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
     QFETCH(QString, setup);
     QFETCH(bool, move);
+    QFETCH(bool, replacing);
 
     TemporaryFolder base;
     std::unique_ptr<TemporaryFolder> memory;
@@ -100,6 +109,9 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
     WriteFile(in / "c.bin", Pattern(2 * kMiB, 'c'));
     contents["b.bin.new"] = ReadFile(in / "b.bin");
     contents["c.bin.new"] = ReadFile(in / "c.bin");
+    if (replacing) {
+        for (const auto& [name, data] : contents) WriteFile(out / name, "older " + name);
+    }
     ::sync();
 
     const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
@@ -110,8 +122,14 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
 #ifdef KESTRIN_REFUSE_FAST_CALLS
         QStringList arguments;
         if (setup == "kernelCopiesCopyNothing") arguments << "--kernel-copies-copy-nothing";
+        if (setup == "withoutProc") arguments << "--without-proc";
         arguments << KESTRIN_TRANSFER_CHILD << QString::fromStdString(in.string())
                   << QString::fromStdString(out.string()) << (move ? "move" : "copy") << ".new";
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizers read their options, and LeakSanitizer the threads,
+        // through /proc.
+        if (setup == "withoutProc") QSKIP("a sanitized program does not run without /proc");
+#endif
         QProcess child;
         child.start(KESTRIN_REFUSE_FAST_CALLS, arguments);
         QVERIFY(child.waitForFinished(60000));
