@@ -29,7 +29,13 @@ OperationResult Pending(std::vector<PendingMove>& batch, const std::string& name
 }
 
 int FlushFolder(const HeldFolder& to) {
-    return ::fsync(to.Handle()) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+    if (::fsync(to.Handle()) == 0) return 0;
+    // Some file systems have no flush of a folder and answer EINVAL, as
+    // SMB/CIFS did before Linux 4.17 and VirtualBox shared folders (vboxsf)
+    // do: the folder's entries go with a flush of the whole file system.
+    // Anything else (EROFS too: the new entry may not be kept) fails.
+    if (errno != EINVAL) return errno;
+    return ::syncfs(to.Handle()) == 0 ? 0 : errno;
 }
 
 bool SourceUnchanged(const HeldFolder& from, const std::string& name, int in,

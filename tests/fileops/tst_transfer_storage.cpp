@@ -5,7 +5,11 @@
 // that the flush of a batch answers EIO and the file system turns
 // read-only. Each failure must be reported with its errno, and the run must
 // keep its promise (tests/support/transfer_invariant.h): no source lost,
-// nothing incomplete under a final name.
+// nothing incomplete under a final name. A folder whose flush is refused
+// (EINVAL, as on some network file systems) is made durable with its whole
+// file system, and a failure of that flush fails the files too.
+
+#include <sys/mman.h>
 
 #include <QTest>
 
@@ -88,40 +92,56 @@ void TransferStorageTest::runOntoFailingStorage_data() {
     QTest::addColumn<bool>("move");
     QTest::addColumn<bool>("replacing");  // older files of the new names stand in the output
     QTest::addColumn<int>("wanted");      // each file's errno; 0: each done
+    // A write-back of another file on the output file system fails once the
+    // run has begun, as a flush of the whole file system then reports (for
+    // the files of the first batch: those after it may be done).
+    QTest::addColumn<bool>("writeBackFails");
     for (const bool move : {false, true}) {
         const std::string mode = move ? ", move" : ", copy";
         auto row = [&](const std::string& name) -> QTestData& {
             return QTest::newRow((name + mode).c_str());
         };
         row("nothing fails") << "through"
-                             << "" << 0 << move << false << 0;
+                             << "" << 0 << move << false << 0 << false;
         row("storing on close, nothing fails") << "onClose"
-                                               << "" << 0 << move << false << 0;
+                                               << "" << 0 << move << false << 0 << false;
         // The file is stored when it is closed, and that fails: close()
         // answers ENOSPC and the stored file stays empty.
         row("storing on close, the store answers ENOSPC")
             << "onClose"
-            << "store" << ENOSPC << move << false << ENOSPC;
+            << "store" << ENOSPC << move << false << ENOSPC << false;
         row("writes answer EIO") << "through"
-                                 << "write" << EIO << move << false << EIO;
+                                 << "write" << EIO << move << false << EIO << false;
     }
     // A move's copy must be on the storage before its source goes; syncfs
     // does not reach a FUSE file system, fsync does.
     QTest::newRow("fsync answers EIO, move") << "through"
-                                             << "fsync" << EIO << true << false << EIO;
+                                             << "fsync" << EIO << true << false << EIO << false;
     // Each copy flushed, its name is made durable by a flush of the output
     // folder, before its source goes.
     QTest::newRow("the folder's fsync answers EIO, move")
         << "through"
-        << "fsyncdir" << EIO << true << false << EIO;
+        << "fsyncdir" << EIO << true << false << EIO << false;
+    QTest::newRow("the folder's fsync answers EROFS, move")
+        << "through"
+        << "fsyncdir" << EROFS << true << false << EROFS << false;
+    // A folder the file system cannot flush on its own: its entries are
+    // made durable with the whole file system, whose failure counts.
+    QTest::newRow("the folder's fsync answers EINVAL, move")
+        << "through"
+        << "fsyncdir" << EINVAL << true << false << 0 << false;
+    QTest::newRow("the folder's fsync answers EINVAL, the file system's flush EIO, move")
+        << "through"
+        << "fsyncdir" << EINVAL << true << false << EIO << true;
     // A replacement is flushed before it is renamed over the older file.
     QTest::newRow("fsync answers EIO, copy replacing older files")
         << "through"
-        << "fsync" << EIO << false << true << EIO;
+        << "fsync" << EIO << false << true << EIO << false;
     // The loop device's writes fail: the batch's flush answers EIO, and
     // the file system turns read-only, so the copies may not be removable.
-    QTest::newRow("ext4 whose disk fails writes, move") << "ext4"
-                                                        << "write" << EIO << true << false << EIO;
+    QTest::newRow("ext4 whose disk fails writes, move")
+        << "ext4"
+        << "write" << EIO << true << false << EIO << false;
 }
 
 void TransferStorageTest::runOntoFailingStorage() {
@@ -131,6 +151,7 @@ void TransferStorageTest::runOntoFailingStorage() {
     QFETCH(bool, move);
     QFETCH(bool, replacing);
     QFETCH(int, wanted);
+    QFETCH(bool, writeBackFails);
 
     const bool ext4 = storage == "ext4";
     if (ext4 && !RunningAsRoot()) QSKIP("a loop device is attached and mounted as root only");
@@ -173,19 +194,47 @@ void TransferStorageTest::runOntoFailingStorage() {
     RecordingSink sink;
     sink.lists = &lists;
     const Snapshot before = TakeSnapshot(root);
+    // Another file of the output file system, mapped before the run; once
+    // the run holds its output folder, a change of it fails to be written
+    // back. Removed again before the tree is looked at.
+    const fs::path other = out / "other";
+    int otherFd = -1;
+    char* mapped = nullptr;
+    if (writeBackFails) {
+        WriteFile(other, Pattern(4096, 'o'));
+        otherFd = ::open(other.c_str(), O_RDWR | O_CLOEXEC);
+        QVERIFY(otherFd >= 0);
+        void* map = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, otherFd, 0);
+        QVERIFY(map != MAP_FAILED);
+        mapped = static_cast<char*>(map);
+        sink.onStarted = [&] {
+            mapped[0] = 'x';
+            mount.Fail("write", EIO);
+            QCOMPARE(::msync(mapped, 4096, MS_SYNC), -1);
+            QCOMPARE(errno, EIO);
+            mount.Pass("write");
+        };
+    }
     bool running = false;
     RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
     mount.FailNothing();
+    if (writeBackFails) {
+        QCOMPARE(::munmap(mapped, 4096), 0);
+        QCOMPARE(::close(otherFd), 0);
+        fs::remove(other);
+    }
     const Snapshot after = TakeSnapshot(root);
 
     QCOMPARE(int(sink.files.size()), int(lists.inputs.size()));
     std::string wrong;
     for (const ReportedFile& file : sink.files) {
         const FileOutcome& outcome = file.outcome;
-        const bool expected = wanted == 0
-                                  ? outcome.done
-                                  : !outcome.done && outcome.failure == FileFailure::System &&
-                                        outcome.error == wanted;
+        const bool failed =
+            !outcome.done && outcome.failure == FileFailure::System && outcome.error == wanted;
+        const bool expected = wanted == 0 ? outcome.done
+                              : writeBackFails && &file != &sink.files.front()
+                                  ? failed || outcome.done
+                                  : failed;
         if (!expected) {
             wrong += file.inputName + " -> " + file.newName + ": " + Describe(outcome) +
                      " (wanted " + Describe(wanted == 0 ? kDone : FailsWith(wanted)) + ")\n";

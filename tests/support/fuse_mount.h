@@ -51,6 +51,11 @@ class FuseMount {
         failing_[operation] = error;
         WriteControl();
     }
+    // operation no longer fails.
+    void Pass(const std::string& operation) {
+        failing_.erase(operation);
+        WriteControl();
+    }
     void FailNothing() {
         failing_.clear();
         WriteControl();
