@@ -1,7 +1,10 @@
 // What a copy keeps of its source besides the data: owner and group where
 // the run may set them, permission bits and the access control list,
 // extended attributes, and the times. What the target's file system cannot
-// hold at all is let go; anything else that cannot be kept fails the file.
+// hold at all is let go, as long as the copy is not left more open than its
+// source; anything else that cannot be kept fails the file, as cp -p fails
+// for root. A user who is not root gives the copy the source's group where
+// the user may, and goes on without it where not, as cp -p does.
 
 #include <acl/libacl.h>
 #include <attr/libattr.h>
@@ -11,9 +14,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "fileops/posix/file_system_kinds.h"
 #include "fileops/posix/posix_support.h"
 
 namespace kestrin::platform::posix {
@@ -22,24 +27,66 @@ namespace {
 // The attribute that holds an access control list beyond the mode.
 constexpr char kAccessAcl[] = "system.posix_acl_access";
 
-// What a file system that keeps no owners, modes or times answers (FAT and
-// exFAT answer ENOSYS or EPERM, an id it cannot map EINVAL); the data is
-// complete all the same.
-bool NotKeptHere(int error) {
-    return error == ENOSYS || error == EPERM || error == EOPNOTSUPP || error == ENOTSUP ||
-           error == EINVAL || error == EACCES;
-}
-
-// What a file system that holds no access control lists, or no extended
-// attributes of a namespace, answers.
+// What a file system that holds no such attribute at all answers: no
+// owners, modes or times of its own, no access control lists, or no
+// extended attributes of a namespace.
 bool NoneHeldHere(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS; }
+
+// The copy being written, and what its file system is.
+class Target {
+  public:
+    Target(int out, bool card) : out_(out), card_(card ? 1 : -1) {}
+    int Fd() const { return out_; }
+
+    // Whether a refusal (error) means that the file system keeps no such
+    // attribute: anywhere for NoneHeldHere, and on a memory card's (FAT and
+    // exFAT keep no owners, and modes only as the mount gives them to every
+    // file: they answer ENOSYS or EPERM, an id they cannot map EINVAL, some
+    // FUSE drivers EACCES). Its kind is asked only once a change is refused.
+    bool HoldsNone(int error) {
+        if (NoneHeldHere(error)) return true;
+        return (error == EPERM || error == EACCES || error == EINVAL) && Card();
+    }
+
+    // A change of the copy's permission bits to wanted that failed with
+    // error: 0 where the file system keeps no modes, or the errno value. A
+    // mode that may not be changed is kept only where it gives no more
+    // than wanted: a copy made 0600 of a read-only source fails. A card's
+    // mode is that of all its files, whatever the file was made with.
+    int ModeRefused(int error, mode_t wanted) {
+        if (!HoldsNone(error)) return error;
+        if (Card()) return 0;
+        struct stat now;
+        if (::fstat(out_, &now) != 0) return errno;
+        return (now.st_mode & 0777 & ~wanted) == 0 ? 0 : error;
+    }
+
+  private:
+    bool Card() {
+        if (card_ < 0) {
+            const std::uint32_t kind = FileSystemKind(out_);
+            card_ = kind == kinds::kMsdos || kind == kinds::kExfat ? 1 : 0;
+        }
+        return card_ == 1;
+    }
+
+    int out_;
+    int card_;  // 1 a card's file system, 0 not, -1 not asked yet
+};
+
+// Sets the copy's permission bits (with the set-ID and sticky bits in
+// special): 0, or the errno value where the change is refused and that
+// matters (Target::ModeRefused).
+int SetMode(Target& target, mode_t permissions, mode_t special = 0) {
+    if (::fchmod(target.Fd(), permissions | special) == 0) return 0;
+    return target.ModeRefused(errno, permissions & 0777);
+}
 
 // Where the source has an access control list the target cannot hold, the
 // target keeps only its owner's bits: the mode's group bits are then the
 // list's mask, which can grant more than the group was given.
-int NarrowToOwner(int out, const struct stat& source) {
-    if (::fchmod(out, source.st_mode & 0700) == 0 || NotKeptHere(errno)) return 0;
-    return errno;
+int NarrowToOwner(Target& target, const struct stat& source) {
+    return SetMode(target, source.st_mode & 0700);
 }
 
 // Permission bits for a copy whose group is not the source's. Its new group
@@ -80,24 +127,22 @@ int NarrowGroup(acl_t acl) {
 // Gives out the source's access control list (in its place any the target
 // inherited from its folder), narrowed where the group is not the source's,
 // and the set-ID and sticky bits in special.
-int CopyAcl(int out, acl_t acl, const struct stat& source, bool groupKept, mode_t special) {
+int CopyAcl(Target& target, acl_t acl, const struct stat& source, bool groupKept, mode_t special) {
     if (!groupKept) {
         if (const int error = NarrowGroup(acl); error != 0) return error;
     }
-    if (::acl_set_fd(out, acl) != 0) {
+    if (::acl_set_fd(target.Fd(), acl) != 0) {
         if (!NoneHeldHere(errno)) return errno;
         // No lists here: a list the mode can say is kept as the mode.
         mode_t equivalent;
-        if (::acl_equiv_mode(acl, &equivalent) != 0) return NarrowToOwner(out, source);
-        if (::fchmod(out, (equivalent & 0777) | special) == 0 || NotKeptHere(errno)) return 0;
-        return errno;
+        if (::acl_equiv_mode(acl, &equivalent) != 0) return NarrowToOwner(target, source);
+        return SetMode(target, equivalent & 0777, special);
     }
     if (special == 0) return 0;
     // Setting the list leaves the set-ID and sticky bits of the new file off.
     struct stat now;
-    if (::fstat(out, &now) != 0) return errno;
-    if (::fchmod(out, (now.st_mode & 0777) | special) == 0 || NotKeptHere(errno)) return 0;
-    return errno;
+    if (::fstat(target.Fd(), &now) != 0) return errno;
+    return SetMode(target, now.st_mode & 0777, special);
 }
 
 // Copies one extended attribute. An attribute the target's file system has
@@ -130,7 +175,8 @@ int CopyAttribute(int in, int out, const char* name) {
 }  // namespace
 
 int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written,
-                 bool mayHaveInheritedAcl, unsigned created) {
+                 bool mayHaveInheritedAcl, unsigned created, bool onCard) {
+    Target target(out, onCard);
     // The names of the source's extended attributes, which also tell whether
     // it has an access control list.
     char small[512];
@@ -155,20 +201,21 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
 
     // Owner and group first: a change of owner clears the set-user/group-ID
     // bits. Root gives the copy both; a user, who cannot give a file away,
-    // the source's group wherever the user is in it.
+    // the source's group wherever the user is in it (EPERM where not, EINVAL
+    // for a group the file system cannot map).
     static const uid_t self = ::geteuid();
     bool ownerKept = written.st_uid == source.st_uid;
     bool groupKept = written.st_gid == source.st_gid;
     if (self == 0 && !(ownerKept && groupKept)) {
         if (::fchown(out, source.st_uid, source.st_gid) == 0) {
             ownerKept = groupKept = true;
-        } else if (!NotKeptHere(errno)) {
+        } else if (!target.HoldsNone(errno)) {
             return errno;
         }
     } else if (self != 0 && !groupKept) {
         if (::fchown(out, static_cast<uid_t>(-1), source.st_gid) == 0) {
             groupKept = true;
-        } else if (!NotKeptHere(errno)) {
+        } else if (errno != EPERM && errno != EINVAL && !target.HoldsNone(errno)) {
             return errno;
         }
     }
@@ -183,7 +230,7 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
         hasAcl = false;
     }
     if (acl) {
-        const int error = CopyAcl(out, acl, source, groupKept, keptSpecial);
+        const int error = CopyAcl(target, acl, source, groupKept, keptSpecial);
         ::acl_free(acl);
         if (error != 0) return error;
     } else {
@@ -194,9 +241,10 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
             !NoneHeldHere(errno))
             return errno;
         const mode_t permissions = groupKept ? source.st_mode & 0777 : WithoutGroup(source.st_mode);
-        if ((created == 0 || (permissions | keptSpecial) != created) &&
-            ::fchmod(out, permissions | keptSpecial) != 0 && !NotKeptHere(errno))
-            return errno;
+        if (created == 0 || (permissions | keptSpecial) != created) {
+            if (const int error = SetMode(target, permissions, keptSpecial); error != 0)
+                return error;
+        }
     }
 
     // Extended attributes as the system's attribute rules allow (the access
@@ -208,7 +256,7 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
     }
 
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    if (::futimens(out, times) != 0 && !NotKeptHere(errno)) return errno;
+    if (::futimens(out, times) != 0 && !target.HoldsNone(errno)) return errno;
     return 0;
 }
 

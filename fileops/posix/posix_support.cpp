@@ -87,9 +87,9 @@ int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& pr
         if (!SameUnchanged(after, source)) return kSourceChanged;
     }
     step = FileStep::KeepAttributes;
-    if (const int error =
-            CopyMetadata(in, out, source, written,
-                         !traits || !traits->newFilesKnown || traits->inheritsAcl, created);
+    if (const int error = CopyMetadata(in, out, source, written,
+                                       !traits || !traits->newFilesKnown || traits->inheritsAcl,
+                                       created, traits && traits->restrictedNames);
         error != 0)
         return error;
     step = FileStep::Flush;

@@ -71,17 +71,23 @@ void NoteFolderPair(dev_t from, dev_t to, bool sameKind);
 // permission bits or the access control list (never one inherited from the
 // output folder), set-user/group-ID bits only with the owner and group,
 // extended attributes as the system's attribute rules allow, and the times.
-// What the target's file system does not hold at all (FAT answers ENOSYS or
-// EPERM, others ENOTSUP) does not fail the file: its data is complete. Any
-// other attribute or list that cannot be kept returns its errno value.
-// Never gives the target wider access than the source has: a copy whose
-// group is not the source's gives that group nothing.
+// What the target's file system does not hold at all (ENOTSUP; FAT and
+// exFAT answer ENOSYS, EPERM or EINVAL) does not fail the file: its data is
+// complete, unless a mode that cannot be set leaves the copy more open than
+// wanted. A user's copy that cannot have the source's group goes without
+// it. Any other attribute or list that cannot be kept returns its errno
+// value, as cp -p fails for root. Never gives the target wider access than
+// the source has: a copy whose group is not the source's gives that group
+// nothing.
 // written is the target's fstat, taken before.
 // mayHaveInheritedAcl: the target may hold a list inherited from its
 // folder, which is removed; created: the permission bits it was made with
-// (0: not known), which need not be set again.
+// (0: not known), which need not be set again; onCard: the output folder's
+// traits tell a memory card's file system (restrictedNames: FAT, exFAT or a
+// FUSE driver of one), which keeps no owners and modes of its own (without
+// them, the kind of the target's file system tells FAT and exFAT).
 int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written,
-                 bool mayHaveInheritedAcl = true, unsigned created = 0);
+                 bool mayHaveInheritedAcl = true, unsigned created = 0, bool onCard = false);
 
 // Writes the whole copy of in (source is its fstat) into out, which is
 // new and empty: data, then what it keeps besides, then, if flush, makes it

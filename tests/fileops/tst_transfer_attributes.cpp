@@ -1,8 +1,11 @@
 // What a target keeps of its source besides the data, held against what
 // cp -p (for Copy) and mv (for a Move across file systems) make of the same
 // source in the same test: whatever the tool keeps, the run keeps too. Copy
-// keeps user extended attributes as well, which cp -p drops. Every run is
-// also checked against the promise of a run (tests/support/transfer_invariant.h).
+// keeps user extended attributes as well, which cp -p drops. Where the
+// target refuses an attribute, the file fails as cp -p fails for root,
+// unless the target holds no such attribute at all and the copy is no more
+// open than its source. Every run is also checked against the promise of a
+// run (tests/support/transfer_invariant.h).
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +21,7 @@
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/fuse_mount.h"
 #include "tests/support/image_mount.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
@@ -158,6 +162,8 @@ class TransferAttributesTest : public QObject {
     void keepsWhatTheToolsKeep();
     void failsWhereAnAttributeCannotBeKept_data();
     void failsWhereAnAttributeCannotBeKept();
+    void failsWhereTheTargetRefusesAnAttribute_data();
+    void failsWhereTheTargetRefusesAnAttribute();
 };
 
 void TransferAttributesTest::keepsWhatTheToolsKeep_data() {
@@ -411,6 +417,95 @@ void TransferAttributesTest::failsWhereAnAttributeCannotBeKept() {
     QCOMPARE(UserAttributes((in / "f").string()).size(), std::size_t(largeAcl ? 0 : 2));
     const std::string promise = CheckRun(before, after, sink.files, "in", "out");
     QVERIFY2(promise.empty(), promise.c_str());
+}
+
+void TransferAttributesTest::failsWhereTheTargetRefusesAnAttribute_data() {
+    QTest::addColumn<QString>("operation");  // what the output file system refuses
+    QTest::addColumn<int>("error");          // with this errno
+    QTest::addColumn<QString>("source");     // "mode OCTAL", "owner", or "acl ACL"
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<int>("wanted");  // the file's errno; 0: done
+    // Root, refused what cp -p keeps: the file fails.
+    QTest::newRow("chown answers EPERM to root, copy")
+        << "chown" << EPERM << "owner" << false << EPERM;
+    QTest::newRow("chown answers EINVAL to root, an id it cannot map, move across file systems")
+        << "chown" << EINVAL << "owner" << true << EINVAL;
+    QTest::newRow("chmod answers EPERM to root, copy")
+        << "chmod" << EPERM << "mode 0644" << false << EPERM;
+    QTest::newRow("utimens answers EPERM to root, move across file systems")
+        << "utimens" << EPERM << "mode 0644" << true << EPERM;
+    // A target without modes of its own: the copy keeps the mode it was
+    // made with (0600), which may give more than the source.
+    QTest::newRow("chmod not supported, a source more open than the new file: done")
+        << "chmod" << EOPNOTSUPP << "mode 0644" << false << 0;
+    QTest::newRow("chmod not supported, a read-only source, copy")
+        << "chmod" << EOPNOTSUPP << "mode 0400" << false << EOPNOTSUPP;
+    // The target holds no access control lists, and the source's cannot be
+    // said as a mode: the copy may keep only the owner's bits.
+    QTest::newRow("chmod not supported, an ACL the target cannot hold, the owner may only read")
+        << "chmod" << EOPNOTSUPP << "acl u::r--,u:12345:rw-,g::r--,m::rw-,o::---" << false
+        << EOPNOTSUPP;
+}
+
+// The output folder is the FUSE test file system, which refuses one change
+// of a file's attributes; the sources are on the temporary folder's.
+void TransferAttributesTest::failsWhereTheTargetRefusesAnAttribute() {
+    QFETCH(QString, operation);
+    QFETCH(int, error);
+    QFETCH(QString, source);
+    QFETCH(bool, move);
+    QFETCH(int, wanted);
+    if (!RunningAsRoot()) QSKIP("the refusals are those of root");
+    TemporaryFolder base;
+    QVERIFY(base.isValid());
+    const fs::path in = base.Path() + "/tree/in", out = base.Path() + "/tree/out";
+    fs::create_directories(in);
+    FuseMount mount(KESTRIN_FAILING_FS, base.Path() + "/backing", out.string(),
+                    base.Path() + "/control");
+    if (!mount.Mounted()) {
+        const std::string message = "FUSE file system not mounted: " + mount.Problem();
+        if (mount.Unavailable()) QSKIP(message.c_str());
+        QFAIL(message.c_str());
+    }
+    const std::string path = (in / "f").string();
+    WriteFile(path, Pattern(10 * 1000, 'r'));
+    if (source == "owner") {
+        QCOMPARE(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    } else if (source.startsWith("acl ")) {
+        if (!SetAcl(path, source.mid(4).toStdString().c_str()))
+            QSKIP("the temporary folder holds no ACLs");
+    } else {
+        QCOMPARE(::chmod(path.c_str(), mode_t(source.mid(5).toUInt(nullptr, 8))), 0);
+    }
+    const auto sourceAccess = EffectiveAccess(path);
+    mount.Fail(operation.toStdString(), error);
+
+    PlainLists lists = OneFile(move);
+    RecordingSink sink;
+    sink.lists = &lists;
+    const auto roots = Roots(in, out);
+    const Snapshot before = TakeJoinedSnapshot(roots);
+    bool running = false;
+    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+    mount.FailNothing();
+    const Snapshot after = TakeJoinedSnapshot(roots);
+
+    QCOMPARE(sink.files.size(), std::size_t(1));
+    const FileOutcome& outcome = sink.files[0].outcome;
+    const Expected expected = wanted == 0 ? kDone : FailsWith(wanted);
+    QVERIFY2(
+        Mismatch(outcome, expected).empty(),
+        (Mismatch(outcome, expected) + "; the copy's mode " +
+         (fs::exists(out / "f.new") ? Octal(ReadAttributes((out / "f.new").string()).st.st_mode)
+                                    : std::string("(none)")))
+            .c_str());
+    const std::string promise = CheckRun(before, after, sink.files, "in", "out");
+    QVERIFY2(promise.empty(), promise.c_str());
+    if (outcome.done) {
+        const std::string widened =
+            WidenedAccess(sourceAccess, (out / "f.new").string(), ReadAttributes(path).st.st_gid);
+        QVERIFY2(widened.empty(), widened.c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(TransferAttributesTest)

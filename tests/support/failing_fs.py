@@ -13,7 +13,8 @@ with the errno named beside them, one "OPERATION ERRNO" a line, for example
 The file is read again whenever it has changed; a missing or empty file
 fails nothing. Write it elsewhere and rename it into place, so that no call
 sees it half-written. The operations: write, flush, fsync, fsyncdir (the
-flush of a folder), and store (the upload of a file in store-on-close mode).
+flush of a folder), store (the upload of a file in store-on-close mode),
+and chmod, chown and utimens (a change of a file's mode, owner or times).
 
 --store-on-close keeps what is written to a file in memory and stores it in
 the backing file only when the file is flushed (at each close, and at fsync),
@@ -132,12 +133,15 @@ class FailingFs(fuse.Operations):
         os.rename(self.full(old), self.full(new))
 
     def chmod(self, path, mode):
+        self.fail('chmod')
         os.chmod(self.full(path), mode)
 
     def chown(self, path, uid, gid):
+        self.fail('chown')
         os.lchown(self.full(path), uid, gid)
 
     def utimens(self, path, times=None):
+        self.fail('utimens')
         os.utime(self.full(path), ns=times) if times else os.utime(self.full(path))
         if self.store_on_close and times:
             ino = os.lstat(self.full(path)).st_ino

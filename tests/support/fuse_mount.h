@@ -44,9 +44,9 @@ class FuseMount {
     // permitted here (a reason to skip), not because the mount failed.
     bool Unavailable() const { return unavailable_; }
 
-    // From now on operation ("write", "flush", "fsync", "fsyncdir", or
-    // "store": the upload when storing on close) fails with error, besides
-    // whatever fails already.
+    // From now on operation ("write", "flush", "fsync", "fsyncdir", "store":
+    // the upload when storing on close, or "chmod", "chown", "utimens")
+    // fails with error, besides whatever fails already.
     void Fail(const std::string& operation, int error) {
         failing_[operation] = error;
         WriteControl();
