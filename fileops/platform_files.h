@@ -107,6 +107,11 @@ void ListFileNames(const std::string& folder, std::size_t batchSize,
 // Whether text names an existing folder.
 bool IsFolder(const std::string& path);
 
+// How many more files the process may have open at once: its limit (the
+// soft limit raised to the hard one, at the first call) less the files it
+// has open now.
+std::size_t FilesLeftToOpen();
+
 // A folder held open. Every step of a run is taken relative to the folders
 // it holds, so that a folder renamed, or swapped for a link, after it was
 // opened changes nothing outside the folder that was opened.

@@ -72,8 +72,11 @@ void RunOneByOne(Run& run, const TransferLists& lists, TransferProgress& progres
 // file was handed out, the files in hand are dropped and handed out anew. A
 // file whose rename could not be undone stays moved: it is reported, after
 // the files before it, and the run ends there.
+// Every file in hand holds up to two descriptors (a copy's source and its
+// unnamed target); filesLeft is how many more the process may open. The
+// run keeps some of them for its own steps and the program's other threads.
 void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
-               TransferProgress& progress, bool& running) {
+               TransferProgress& progress, bool& running, std::size_t filesLeft) {
     using Work = Run::Work;
     std::atomic<bool> dropping{false};
     TransferPool<Work> pool(workers, [&](Work& work) {
@@ -87,8 +90,11 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
         if (!dropping.load(std::memory_order_relaxed)) run.Prepare(work, within);
     });
     // Up to this many files in hand, so that a large one in its turn does
-    // not keep the workers waiting.
-    const std::size_t window = 8 * workers;
+    // not keep the workers waiting, and only as many as the descriptors
+    // left can hold.
+    constexpr std::size_t kKeptFiles = 16, kFilesInHand = 2;
+    std::size_t window = std::clamp<std::size_t>(
+        filesLeft > kKeptFiles ? (filesLeft - kKeptFiles) / kFilesInHand : 1, 1, 8 * workers);
 
     std::deque<std::unique_ptr<Work>> ahead;    // in hand, by position
     std::unordered_map<std::string, int> busy;  // the keys of the files in hand
@@ -214,10 +220,14 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
         };
         const std::unique_ptr<Work> work = std::move(ahead.front());
         ahead.pop_front();
-        // Out of room while other copies in hand held some: made again
-        // alone, as one worker would have made it.
+        // Out of room, or of descriptors, while other copies in hand held
+        // some: made again alone, as one worker would have made it. Where
+        // descriptors ran out, fewer files are in hand from now on.
+        const int prepareError = work->prepared.failure.error;
+        const bool outOfFiles = prepareError == EMFILE || prepareError == ENFILE;
         if (byWorker && !work->prepared.Ready() &&
-            (work->prepared.failure.error == ENOSPC || work->prepared.failure.error == EDQUOT)) {
+            (prepareError == ENOSPC || prepareError == EDQUOT || outOfFiles)) {
+            if (outOfFiles) window = std::max<std::size_t>(1, (ahead.size() + 1) / 2);
             dropAll();
             next.reset();
             position = i + 1;
@@ -273,6 +283,8 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
                  const TransferLists& lists, TransferProgress& progress, bool& running,
                  std::size_t workers) {
     Run run(inputFolder, outputFolder, lists);
+    // The first run raises the process's limit of open files.
+    const std::size_t filesLeft = platform::FilesLeftToOpen();
     running = true;
     const TransferMode mode = lists.Mode();
     progress.RunStarted(mode);
@@ -280,7 +292,7 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
     if (chosen <= 1) {
         RunOneByOne(run, lists, progress, running);
     } else {
-        RunPooled(run, chosen, lists, progress, running);
+        RunPooled(run, chosen, lists, progress, running, filesLeft);
     }
     running = false;
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -221,6 +222,8 @@ class TransferFaultsTest : public QObject {
   private slots:
     void runKeepsItsPromise_data();
     void runKeepsItsPromise();
+    void runWithFewDescriptors_data();
+    void runWithFewDescriptors();
 };
 
 void TransferFaultsTest::runKeepsItsPromise_data() {
@@ -535,6 +538,68 @@ void TransferFaultsTest::runKeepsItsPromise() {
         CheckRun(before, after, scene.sink.files, scene.checkedIn, scene.checkedOut, scene.changes);
     QVERIFY2(problems.empty(), problems.c_str());
     if (fs::exists(scene.in / "b")) fs::permissions(scene.in / "b", fs::perms::owner_all);
+}
+
+void TransferFaultsTest::runWithFewDescriptors_data() {
+    QTest::addColumn<int>("limit");  // the soft and hard limit of open files
+    QTest::addColumn<bool>("move");
+    for (const int limit : {64, 128}) {
+        for (const bool move : {false, true}) {
+            QTest::newRow(QString("at most %1 open files, %2 across file systems")
+                              .arg(limit)
+                              .arg(move ? "move" : "copy")
+                              .toUtf8()
+                              .constData())
+                << limit << move;
+        }
+    }
+}
+
+// A run in a process that may hold few files open: a worker's copy must
+// wait for the others to let go of theirs, never fail for a lack of
+// descriptors (EMFILE) while the run can live within the limit.
+void TransferFaultsTest::runWithFewDescriptors() {
+    QFETCH(int, limit);
+    QFETCH(bool, move);
+    if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a second file system");
+    TemporaryFolder memory("/dev/shm"), disk;
+    QVERIFY(memory.isValid() && disk.isValid());
+    if (DeviceOf(memory.Path()) == DeviceOf(disk.Path()))
+        QSKIP("the temporary folder and /dev/shm are one file system");
+    const fs::path in = memory.Path() + "/in", out = disk.Path() + "/out";
+    fs::create_directories(in);
+    fs::create_directories(out);
+    constexpr int kFiles = 3000;
+    for (int k = 0; k < kFiles; ++k) WriteFile(in / ("f" + std::to_string(k)), std::to_string(k));
+    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
+                                                                        {"out", out.string()}};
+    const Snapshot before = TakeJoinedSnapshot(roots);
+
+    QProcess child;
+    child.setChildProcessModifier([limit] {
+        const struct rlimit few = {rlim_t(limit), rlim_t(limit)};
+        if (::setrlimit(RLIMIT_NOFILE, &few) != 0) ::_exit(3);
+    });
+    child.start(KESTRIN_TRANSFER_CHILD,
+                {QString::fromStdString(in.string()), QString::fromStdString(out.string()),
+                 move ? "move" : "copy"});
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAllStandardError().constData());
+    const std::vector<ReportedFile> files = ParseChildReports(
+        child.readAllStandardOutput(), move ? TransferMode::Move : TransferMode::Copy);
+    const Snapshot after = TakeJoinedSnapshot(roots);
+
+    QCOMPARE(int(files.size()), kFiles);
+    std::map<std::string, int> failures;  // by what was reported
+    for (const ReportedFile& file : files) {
+        if (!file.outcome.done) ++failures[Describe(file.outcome)];
+    }
+    std::string failed;
+    for (const auto& [what, count] : failures) failed += std::to_string(count) + " " + what + "\n";
+    QVERIFY2(failed.empty(), failed.c_str());
+    const std::string problems = CheckRun(before, after, files, "in", "out");
+    QVERIFY2(problems.empty(), problems.c_str());
 }
 
 QTEST_APPLESS_MAIN(TransferFaultsTest)
