@@ -64,8 +64,14 @@ class Target {
   private:
     bool Card() {
         if (card_ < 0) {
+            // FAT and exFAT, in the kernel or through a FUSE driver of a
+            // local disk (exfat-fuse, fusefat, ntfs-3g), which hold the
+            // mount's owner and mode for every file.
             const std::uint32_t kind = FileSystemKind(out_);
-            card_ = kind == kinds::kMsdos || kind == kinds::kExfat ? 1 : 0;
+            card_ = kind == kinds::kMsdos || kind == kinds::kExfat ||
+                            (kind == kinds::kFuse && OnLocalFuseDisk(out_))
+                        ? 1
+                        : 0;
         }
         return card_ == 1;
     }
