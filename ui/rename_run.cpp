@@ -16,8 +16,12 @@ bool RenameRun::TransferAll(const std::string& inputFolder, const std::string& o
     sinceRepaint_.invalidate();
     lists_ = &lists;
     fileShown_ = false;
+    unshownPair_ = unshownBar_ = false;
     RunTransfer(inputFolder, outputFolder, lists, *this, running_);
     lists_ = nullptr;
+    // A run that stops before its last file, on Cancel or otherwise, ends on
+    // a file whose repaint may have been skipped.
+    ShowLastFileDone();
     emit ended();
     return true;
 }
@@ -33,6 +37,12 @@ void RenameRun::ShowPairInHand(std::int64_t position) {
     emit pairChanged(lists_->InputName(position), lists_->NewName(position));
 }
 
+void RenameRun::ShowLastFileDone() {
+    if (unshownPair_) emit pairChanged(lastInputName_, lastNewName_);
+    if (unshownBar_) emit barChanged(lastFraction_);
+    unshownPair_ = unshownBar_ = false;
+}
+
 void RenameRun::FileDone(const std::string& inputName, const std::string& newName,
                          std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
     ++handled_;  // each file is reported once; a file kept after Cancel comes out of list order
@@ -42,11 +52,20 @@ void RenameRun::FileDone(const std::string& inputName, const std::string& newNam
     }
     // Painting more often than a screen can show would only slow the run.
     const bool last = done >= total;
+    const double fraction =
+        total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
     if (last || !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= repaintInterval_) {
         emit pairChanged(inputName, newName);
-        emit barChanged(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
+        emit barChanged(fraction);
         fileShown_ = true;
+        unshownPair_ = unshownBar_ = false;
         sinceRepaint_.start();
+    } else {
+        // Kept for the end of the run, should no later file be shown.
+        lastInputName_ = inputName;
+        lastNewName_ = newName;
+        lastFraction_ = fraction;
+        unshownPair_ = unshownBar_ = true;
     }
     emit fileShown(done, total);
 }
@@ -62,6 +81,7 @@ void RenameRun::FileProgress(std::int64_t done, std::int64_t total, std::int64_t
     emit barChanged(
         (static_cast<double>(done) + static_cast<double>(copied) / static_cast<double>(size)) /
         static_cast<double>(total));
+    unshownBar_ = false;
     sinceRepaint_.start();
 }
 

@@ -31,7 +31,8 @@ class RenameRun : public QObject, public TransferProgress {
     std::int64_t Handled() const { return handled_; }
 
     // The shortest time between two changes of the names and the bar; the
-    // last file is always shown. 0 shows every file.
+    // last file done is always shown, however the run ends. 0 shows every
+    // file.
     void SetRepaintInterval(int milliseconds) { repaintInterval_ = milliseconds; }
 
     void RunStarted(TransferMode mode) override;
@@ -62,10 +63,20 @@ class RenameRun : public QObject, public TransferProgress {
   private:
     // Before the first file is done: the names at position of the run's lists.
     void ShowPairInHand(std::int64_t position);
+    // As the run ends: the names and the share of the last file done, where
+    // its repaint was skipped and nothing was shown after it.
+    void ShowLastFileDone();
 
     bool running_ = false;
     const TransferLists* lists_ = nullptr;  // while a run goes on
     bool fileShown_ = false;                // a done file's names are shown
+    // The last file done, where the view was not told of it: its names
+    // (unshownPair_), and its share of the run where no later change of
+    // the bar went past it (unshownBar_).
+    bool unshownPair_ = false;
+    bool unshownBar_ = false;
+    std::string lastInputName_, lastNewName_;
+    double lastFraction_ = 0;
     std::vector<FailedFile> failures_;
     std::int64_t handled_ = 0;
     int repaintInterval_ = 30;

@@ -35,14 +35,15 @@ struct Seen {
     bool aboutEnabled = false;
 };
 
-// The main window in a folder holding a, b and c, and an output folder.
+// The main window in a folder holding a, b and c (or the files given), and
+// an output folder.
 struct RunFixture : Fixture {
     TemporaryFolder outDir;
     fs::path in = dir.path().toStdString();
     fs::path out = outDir.path().toStdString();
     std::vector<Seen> seen;
 
-    RunFixture() : Fixture({"a", "b", "c"}) {
+    explicit RunFixture(const QStringList& files = {"a", "b", "c"}) : Fixture(files) {
         Find<QComboBox>("txtPathOut")->setEditText(outDir.path());
         ProgressWindow& progress = window->Progress();
         QObject::connect(&window->Renaming(), &RenameRun::fileShown, [this, &progress] {
@@ -74,6 +75,8 @@ class RenameRunTest : public QObject {
     void copyRunOfThree();
     void stopsAfterTheFileInHand_data();
     void stopsAfterTheFileInHand();
+    void cancelShowsTheLastFileDone_data();
+    void cancelShowsTheLastFileDone();
     void cancelStopsALargeFileAtOnce_data();
     void cancelStopsALargeFileAtOnce();
     void moveRefusesAndReportsCopyReplaces();
@@ -154,6 +157,41 @@ void RenameRunTest::stopsAfterTheFileInHand() {
     QCOMPARE(EntryNames(f.out), std::set<std::string>{"a.new"});
     QVERIFY(!progress.isVisible());
     QCOMPARE(f.window->isVisible(), how != "main");
+}
+
+void RenameRunTest::cancelShowsTheLastFileDone_data() {
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move") << true;
+}
+
+// Cancel amid a run of many files whose reports are seldom painted: as the
+// window closes, it names the last file done and its bar stands at that
+// file, not at the last one painted.
+void RenameRunTest::cancelShowsTheLastFileDone() {
+    QFETCH(bool, move);
+    QStringList names;
+    for (int i = 0; i < 400; ++i) names << QString("file %1").arg(i, 3, 10, QChar('0'));
+    RunFixture f(names);
+    f.Format("%f.new");
+    if (move) f.Find<QAction>("mnuOptionMove")->trigger();
+    // Only the first file is painted while the run goes on.
+    f.window->Renaming().SetRepaintInterval(3600 * 1000);
+    qint64 lastDone = 0, total = 0;
+    QObject::connect(&f.window->Renaming(), &RenameRun::fileShown,
+                     [&](qint64 done, qint64 of) { lastDone = done, total = of; });
+    ProgressWindow& progress = f.window->Progress();
+    f.InPumpAfter(250, [&] { ClickAt(progress.findChild<QPushButton*>("cmdCancel")); });
+    f.Rename();
+
+    QVERIFY2(lastDone >= 250 && lastDone < total, qPrintable(QString::number(lastDone)));
+    // The lists still hold the names the run took.
+    const int row = int(lastDone - 1);
+    QCOMPARE(progress.findChild<QLabel*>("lblFile")->text(),
+             f.Names(f.window->InputList())[row] + " -> " + f.Names(f.window->PreviewList())[row]);
+    const int full = progress.findChild<QWidget*>("picStatus")->width();
+    QCOMPARE(progress.findChild<QLabel*>("lblStatus")->width(),
+             int(std::lround(full * double(lastDone) / double(total))));
 }
 
 void RenameRunTest::cancelStopsALargeFileAtOnce_data() {
