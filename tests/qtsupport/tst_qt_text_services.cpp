@@ -1,12 +1,20 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QTest>
+#include <limits>
 
 #include "engine/preview_build.h"
 #include "qtsupport/qt_clock.h"
 #include "qtsupport/qt_locale.h"
 
 using namespace kestrin;
+
+namespace {
+
+// Stands for the setting of a number outside -32768 to 32767, which is none.
+constexpr int outOfRange = std::numeric_limits<int>::max();
+
+}  // namespace
 
 class QtTextServicesTest : public QObject {
     Q_OBJECT
@@ -28,11 +36,12 @@ void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
     // The number in C notation with every digit the text holds; empty when
     // the text is not a number.
     QTest::addColumn<QByteArray>("number");
-    // The setting that text gives.
+    // The setting that text gives, or outOfRange.
     QTest::addColumn<int>("setting");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale indian(QLocale::English, QLocale::India);
     QTest::newRow("integer") << english << QByteArray("12") << QByteArray("12") << 12;
     QTest::newRow("negative") << english << QByteArray("-5") << QByteArray("-5") << -5;
     QTest::newRow("blanks around") << english << QByteArray(" 7 ") << QByteArray("7") << 7;
@@ -62,6 +71,22 @@ void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
                                                << QByteArray("32767.49999999999999") << 32767;
     QTest::newRow("infinity") << english << QByteArray("inf") << QByteArray() << 0;
     QTest::newRow("beyond a double") << english << QByteArray("1e400") << QByteArray() << 0;
+    // Groups as the locale sets them, and nowhere else.
+    QTest::newRow("indian groups")
+        << indian << QByteArray("12,34,567") << QByteArray("1234567") << outOfRange;
+    QTest::newRow("english groups in india")
+        << indian << QByteArray("1,234,567") << QByteArray() << 0;
+    QTest::newRow("group too short") << english << QByteArray("1,5") << QByteArray() << 0;
+    QTest::newRow("first group too long") << english << QByteArray("1234,567") << QByteArray() << 0;
+    QTest::newRow("group after the point")
+        << english << QByteArray("1.234,567") << QByteArray() << 0;
+    // Nothing else is a number.
+    QTest::newRow("two signs") << english << QByteArray("--5") << QByteArray() << 0;
+    QTest::newRow("sign after") << english << QByteArray("5-") << QByteArray() << 0;
+    QTest::newRow("two points") << english << QByteArray("1.2.3") << QByteArray() << 0;
+    QTest::newRow("exponent without digits") << english << QByteArray("1e") << QByteArray() << 0;
+    QTest::newRow("exponent alone") << english << QByteArray("e5") << QByteArray() << 0;
+    QTest::newRow("point alone") << english << QByteArray(".") << QByteArray() << 0;
 }
 
 void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem() {
@@ -74,7 +99,12 @@ void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem() {
     QCOMPARE(read.has_value(), !number.isEmpty());
     if (!read) return;
     QCOMPARE(QByteArray::fromStdString(*read), number);
-    QCOMPARE(int(ReadNumSetting(text.toStdString(), NumSettingName::Start, qtLocale)), setting);
+    try {
+        QCOMPARE(int(ReadNumSetting(text.toStdString(), NumSettingName::Start, qtLocale)), setting);
+    } catch (const NumSettingError& error) {
+        QCOMPARE(error.Problem(), NumSettingProblem::OutOfRange);
+        QCOMPARE(setting, outOfRange);
+    }
 }
 
 void QtTextServicesTest::mapsCase_data() {
