@@ -12,7 +12,8 @@ class Locale {
   public:
     virtual ~Locale() = default;
     // The number written in text as the user's locale writes numbers, in C
-    // notation with every digit the text holds: an optional sign, ASCII
+    // notation with every digit the text holds, however large or small the
+    // number (no binary number may come between): an optional sign, ASCII
     // digits with an optional "." among them, an optional exponent ("e" and
     // a whole number), e.g. "-1234.50000000000000001" for "-1.234,50000000000000001"
     // in German. Nothing when the text is not a number.

@@ -1,10 +1,9 @@
 #include "qtsupport/qt_locale.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include <algorithm>
 
 #include "engine/utf8.h"
 
@@ -61,6 +60,17 @@ std::string MapText(std::string_view text, AsciiMap ascii, QtMap qt) {
     return result;
 }
 
+// The spaces that look alike between groups of digits: a plain space, a
+// no-break space and a narrow one.
+bool IsGroupSpace(QChar c) { return c == u' ' || c == u'\u00a0' || c == u'\u202f'; }
+
+// How many characters text holds, a surrogate pair counted once.
+int CodePoints(QStringView text) {
+    int count = 0;
+    for (const QChar c : text) count += c.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
 bool IsAscii(std::string_view text) {
     unsigned char any = 0;
     for (const char c : text) any |= static_cast<unsigned char>(c);
@@ -79,66 +89,131 @@ void AppendAsciiMapped(std::string_view text, char first, char last, int shift, 
 
 }  // namespace
 
-QtLocale::QtLocale() : locale_() {}
+QtLocale::QtLocale() : QtLocale(QLocale()) {}
 
-QtLocale::QtLocale(const QLocale& locale) : locale_(locale) {}
+QtLocale::QtLocale(const QLocale& locale) : locale_(locale), forms_(FormsOf(locale)) {}
+
+QtLocale::NumberForms QtLocale::FormsOf(const QLocale& locale) {
+    NumberForms forms;
+    // As the locale writes numbers with all it has: the C locale, for one,
+    // leaves its groups out unless asked.
+    QLocale writer = locale;
+    writer.setNumberOptions(QLocale::DefaultNumberOptions);
+    for (int d = 0; d < 10; ++d) forms.digits[static_cast<std::size_t>(d)] = writer.toString(d);
+    forms.point = locale.decimalPoint();
+    if (!locale.numberOptions().testFlag(QLocale::RejectGroupSeparator))
+        forms.group = locale.groupSeparator();
+    forms.minus = locale.negativeSign();
+    forms.plus = locale.positiveSign();
+    forms.exponent = locale.exponential();
+    forms.spaceGroups = forms.group.size() == 1 && IsGroupSpace(forms.group[0]);
+    if (forms.group.isEmpty()) return forms;
+
+    // The groups of a number of 19 digits, and the fewest digits a first
+    // group takes: those of the shortest number written with a group.
+    const QStringList groups = writer.toString(Q_INT64_C(1000000000000000000)).split(forms.group);
+    if (groups.size() < 2) return forms;
+    forms.last = CodePoints(groups.back());
+    forms.higher = groups.size() > 2 ? CodePoints(groups[groups.size() - 2]) : forms.last;
+    qint64 number = 1;
+    for (int digits = 1; digits < 19; ++digits, number *= 10) {
+        if (writer.toString(number).contains(forms.group)) {
+            forms.first = std::max(1, digits - forms.last);
+            break;
+        }
+    }
+    return forms;
+}
 
 std::optional<std::string> QtLocale::ReadNumber(std::string_view text) const {
     const QString written =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    // The locale decides what is a number; the digits come from the text
-    // itself, so that no binary fraction rounds them first.
-    bool ok = false;
-    const double value = locale_.toDouble(written, &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    if (std::optional<std::string> digits = CNotation(written)) return digits;
-    // A form the above does not know: the shortest text of the value.
-    char shortest[32];
-    const auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, value);
-    return std::string(shortest, end);
+    return CNotation(written);
 }
 
-std::optional<std::string> QtLocale::CNotation(const QString& number) const {
-    const QString point = locale_.decimalPoint();
-    const QString group = locale_.groupSeparator();
-    const QString minus = locale_.negativeSign();
-    const QString plus = locale_.positiveSign();
-    const QString exponent = locale_.exponential();
-    // Where groups are set apart by a space of some width, any space does.
-    const bool spaceGroups = group.size() == 1 && group[0].isSpace();
-    const auto at = [&](qsizetype i, const QString& piece, Qt::CaseSensitivity cs) {
-        return !piece.isEmpty() && QStringView(number).mid(i).startsWith(piece, cs);
+std::optional<std::string> QtLocale::CNotation(QStringView text) const {
+    // Read by its digits alone, and checked by its form: no binary number
+    // comes between, so that no size of number is misjudged, however large
+    // or small.
+    const NumberForms& forms = forms_;
+    qsizetype i = 0;
+    // The length of piece where it stands at i, or 0.
+    const auto at = [&](const QString& piece, Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+        return !piece.isEmpty() && text.sliced(i).startsWith(piece, cs) ? piece.size() : 0;
     };
+    const auto atChar = [&](char16_t c) { return i < text.size() && text[i] == c; };
     std::string result;
-    for (qsizetype i = 0; i < number.size();) {
-        const QChar c = number[i];
-        if (c.digitValue() >= 0) {
-            result += static_cast<char>('0' + c.digitValue());
-            ++i;
-        } else if (at(i, point, Qt::CaseSensitive)) {
-            result += '.';
-            i += point.size();
-        } else if (at(i, group, Qt::CaseSensitive) || (spaceGroups && c.isSpace())) {
-            i += spaceGroups && c.isSpace() ? 1 : group.size();
-        } else if (at(i, minus, Qt::CaseSensitive) || c == u'-' || c == u'\u2212') {
-            result += '-';
-            i += at(i, minus, Qt::CaseSensitive) ? minus.size() : 1;
-        } else if (at(i, plus, Qt::CaseSensitive) || c == u'+') {
-            i += at(i, plus, Qt::CaseSensitive) ? plus.size() : 1;
-        } else if (at(i, exponent, Qt::CaseInsensitive) || c == u'e' || c == u'E') {
-            result += 'e';
-            i += at(i, exponent, Qt::CaseInsensitive) ? exponent.size() : 1;
-        } else {
-            return std::nullopt;
+    // A digit, ASCII or the locale's, taken into result.
+    const auto digit = [&] {
+        if (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+            result += static_cast<char>(text[i++].unicode());
+            return true;
         }
+        for (std::size_t d = 0; d < forms.digits.size(); ++d) {
+            if (const qsizetype n = at(forms.digits[d])) {
+                result += static_cast<char>('0' + d);
+                i += n;
+                return true;
+            }
+        }
+        return false;
+    };
+    // A sign, the locale's or ASCII's (and the minus sign of Unicode).
+    const auto sign = [&] {
+        if (const qsizetype n = at(forms.minus)) {
+            result += '-';
+            i += n;
+        } else if (atChar(u'-') || atChar(u'\u2212')) {
+            result += '-';
+            ++i;
+        } else if (const qsizetype p = at(forms.plus)) {
+            i += p;
+        } else if (atChar(u'+')) {
+            ++i;
+        }
+    };
+    const auto group = [&]() -> qsizetype {
+        if (const qsizetype n = at(forms.group)) return n;
+        return forms.spaceGroups && i < text.size() && IsGroupSpace(text[i]) ? 1 : 0;
+    };
+
+    sign();
+    // The whole part, its groups where the locale sets them.
+    qsizetype digits = 0, inGroup = 0, groups = 0;
+    for (;;) {
+        if (digit()) {
+            ++digits;
+            ++inGroup;
+            continue;
+        }
+        const qsizetype n = inGroup > 0 ? group() : 0;
+        if (n == 0) break;
+        const bool fits = groups == 0
+                              ? inGroup >= forms.first && inGroup < forms.first + forms.higher
+                              : inGroup == forms.higher;
+        if (!fits) return std::nullopt;
+        ++groups;
+        inGroup = 0;
+        i += n;
     }
-    // Only what C reads as a number whole.
-    double check = 0;
-    const auto [end, ec] = std::from_chars(result.data(), result.data() + result.size(), check);
-    if ((ec != std::errc() && ec != std::errc::result_out_of_range) ||
-        end != result.data() + result.size()) {
-        return std::nullopt;
+    if (groups > 0 && inGroup != forms.last) return std::nullopt;
+    if (const qsizetype n = at(forms.point)) {
+        result += '.';
+        i += n;
+        while (digit()) ++digits;
     }
+    if (digits == 0) return std::nullopt;
+    qsizetype exponent = at(forms.exponent, Qt::CaseInsensitive);
+    if (exponent == 0 && (atChar(u'e') || atChar(u'E'))) exponent = 1;
+    if (exponent > 0) {
+        result += 'e';
+        i += exponent;
+        sign();
+        qsizetype exponentDigits = 0;
+        while (digit()) ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
     return result;
 }
 

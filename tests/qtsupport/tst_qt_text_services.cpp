@@ -42,6 +42,8 @@ void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     const QLocale indian(QLocale::English, QLocale::India);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QLocale french(QLocale::French, QLocale::France);
     QTest::newRow("integer") << english << QByteArray("12") << QByteArray("12") << 12;
     QTest::newRow("negative") << english << QByteArray("-5") << QByteArray("-5") << -5;
     QTest::newRow("blanks around") << english << QByteArray(" 7 ") << QByteArray("7") << 7;
@@ -70,7 +72,34 @@ void QtTextServicesTest::readsNumbersAsTheLocaleWritesThem_data() {
     QTest::newRow("just below the top's half") << english << QByteArray("32767.49999999999999")
                                                << QByteArray("32767.49999999999999") << 32767;
     QTest::newRow("infinity") << english << QByteArray("inf") << QByteArray() << 0;
-    QTest::newRow("beyond a double") << english << QByteArray("1e400") << QByteArray() << 0;
+    // Numbers beyond what a double holds, either way, are read by their
+    // digits all the same: too large for a setting, or rounded to 0.
+    QTest::newRow("beyond a double")
+        << english << QByteArray("1e400") << QByteArray("1e400") << outOfRange;
+    QTest::newRow("just beyond a double")
+        << english << QByteArray("1e309") << QByteArray("1e309") << outOfRange;
+    QTest::newRow("german, beyond a double")
+        << german << QByteArray("-2,5E309") << QByteArray("-2.5e309") << outOfRange;
+    const QByteArray digitsBeyond = "1" + QByteArray(400, '0');
+    QTest::newRow("digits beyond a double")
+        << english << digitsBeyond << digitsBeyond << outOfRange;
+    const QByteArray belowLeast = "0." + QByteArray(324, '0') + "1";
+    QTest::newRow("below a double's least") << english << belowLeast << belowLeast << 0;
+    QTest::newRow("german, below a double's least") << german << "-0," + QByteArray(324, '0') + "1"
+                                                    << "-" + belowLeast << 0;
+    QTest::newRow("exponent below a double's least")
+        << english << QByteArray("5e-400") << QByteArray("5e-400") << 0;
+    // Signs and exponents of more than one character, as the locale writes
+    // them, and a space between groups that looks like the locale's own.
+    QTest::newRow("arabic, as the locale writes it")
+        << arabic << arabic.toString(-1234.5, 'f', 1).toUtf8() << QByteArray("-1234.5") << -1234;
+    QTest::newRow("swedish exponent")
+        << swedish << swedish.toString(1500.0, 'e', 1).toUtf8() << QByteArray("1.5e03") << 1500;
+    QTest::newRow("french groups, no-break space") << french
+                                                   << QByteArray(
+                                                          "1\xc2\xa0"
+                                                          "234,5")
+                                                   << QByteArray("1234.5") << 1234;
     // Groups as the locale sets them, and nowhere else.
     QTest::newRow("indian groups")
         << indian << QByteArray("12,34,567") << QByteArray("1234567") << outOfRange;
