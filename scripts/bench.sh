@@ -327,7 +327,9 @@ if [ -d /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$work")" ]; t
     echo "== Move 2,000 files of 4 KiB from /dev/shm to disk, durable (medians of 7)"
     moves_beside_mv "move across, durable" "$pshm/src" "$work/pdst" 7 1.0
     fresh_out "$work/pdst"
-    printf '%-30s %8s   (limit 12)\n' "system calls a file, move across" \
+    # One more than a copy's: each copy's mark (statx) for the run's record
+    # of moves in flight, which proves the copy to the run after a kill.
+    printf '%-30s %8s   (limit 13)\n' "system calls a file, move across" \
         "$(calls_per_file 2000 "$bin/bench_transfer" move "$pshm/src" "$work/pdst")"
     rm -rf "$pshm" "$work/pdst"
     [ "$shm_work" = "$pshm" ] && shm_work=""

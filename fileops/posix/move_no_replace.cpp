@@ -37,7 +37,7 @@ OperationResult CopyLinkAcross(const HeldFolder& from, const std::string& name,
     if (static_cast<std::size_t>(length) >= linkText.size())
         return Failed(EAGAIN, FileStep::ReadSource);
     linkText.resize(static_cast<std::size_t>(length));
-    posix::NoteMove(records, name, newName, sourceStat, nullptr);
+    posix::WriteNotes(records, posix::NoteMove(records, name, newName, sourceStat, nullptr));
     if (::symlinkat(linkText.c_str(), to.Handle(), newName.c_str()) != 0)
         return Failed(errno, FileStep::CreateTarget);
     struct stat made;
@@ -92,7 +92,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     // On record before it is published: a run killed right after still
     // leaves a move the next one can finish.
     if (posix::CopyMark mark; records && posix::MarkOf(out.Get(), out.TemporaryName(), mark))
-        posix::NoteMove(records, name, newName, opened, &mark);
+        posix::WriteNotes(records, posix::NoteMove(records, name, newName, opened, &mark));
     // Published only once its close said the storage kept it.
     if ((error = out.PublishNoReplace(newName)) != 0) {
         OperationResult failure = Failed(error, FileStep::Publish);
@@ -157,7 +157,7 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
     // not noted: it proves nothing).
     if (posix::CopyMark mark;
         records && posix::MarkOf(state->out->Get(), state->out->TemporaryName(), mark))
-        posix::NoteMove(records, name, newName, opened, &mark);
+        state->note = posix::NoteMove(records, name, newName, opened, &mark);
     if (const int error = state->out->CloseIfNamed(); error != 0)
         return notPrepared(Failed(error, FileStep::Publish));
     copy.state_ = std::move(state);
@@ -176,6 +176,7 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
     // source is looked at once more before it goes, and its copy goes instead.
     if (!batch && !posix::SourceUnchanged(from, name, state->in.Get(), opened))
         return Failed(Refusal::Changed);
+    posix::WriteNotes(records, state->note);
     // Published only once its close said the storage kept it.
     if (const int error = state->out->PublishNoReplace(newName); error != 0) {
         // What stands there may be the copy of an earlier move cut short.

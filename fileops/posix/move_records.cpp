@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -133,8 +134,15 @@ struct MoveRecords::State {
     // A void could not be written: no temporary of a dead run may go.
     bool keepTemporaries = false;
 
-    std::mutex lock;
-    // This run's own record, made when it first has a move to note.
+    // Notes waiting to be written (workers add them as their copies are
+    // complete; the run's thread writes all that wait, in one write, before
+    // it publishes a copy whose note is among them), numbered from 1.
+    std::mutex waiting;
+    std::string notes;
+    std::uint64_t lastNote = 0;
+    std::atomic<std::uint64_t> written{0};  // every note up to this one
+    // This run's own record, made when it first has a note to write.
+    std::mutex writing;
     posix::FileDescriptor own;
     std::string ownName;
     bool ownRefused = false, unsaved = false;
@@ -143,11 +151,26 @@ struct MoveRecords::State {
     // The moves of dead runs by their new name: file, then line.
     std::unordered_multimap<std::string, std::pair<std::size_t, std::size_t>> byNewName;
 
-    // Appends line to this run's record, making it first.
-    void Append(const std::string& line) {
-        const std::lock_guard hold(lock);
-        if (own.Get() < 0) {
-            if (ownRefused) return;
+    // Adds a note to those waiting: its number.
+    std::uint64_t Add(const std::string& line) {
+        const std::lock_guard hold(waiting);
+        notes += line;
+        return ++lastNote;
+    }
+
+    // Writes every note waiting, where note is not written yet.
+    void Write(std::uint64_t note) {
+        if (note == 0 || written.load(std::memory_order_acquire) >= note) return;
+        const std::lock_guard one(writing);
+        if (written.load(std::memory_order_relaxed) >= note) return;
+        std::string text;
+        std::uint64_t upTo = 0;
+        {
+            const std::lock_guard hold(waiting);
+            text.swap(notes);
+            upTo = lastNote;
+        }
+        if (own.Get() < 0 && !ownRefused) {
             own.Reset(posix::CreateOwnRecord(output, ownName));
             if (own.Get() < 0 || !WriteAll(std::string(kHeader))) {
                 // No record here (a folder that takes no new file, a full
@@ -156,10 +179,10 @@ struct MoveRecords::State {
                 if (own.Get() >= 0) ::unlinkat(output, ownName.c_str(), 0);
                 own.Reset(-1);
                 ownRefused = true;
-                return;
             }
         }
-        if (WriteAll(line)) unsaved = true;
+        if (own.Get() >= 0 && WriteAll(text)) unsaved = true;
+        written.store(upTo, std::memory_order_release);
     }
 
     bool WriteAll(const std::string& text) { return WriteAllTo(own.Get(), text); }
@@ -355,9 +378,9 @@ bool MarkOf(int fd, const std::string& temporaryName, CopyMark& mark) {
     return true;
 }
 
-void NoteMove(MoveRecords* records, const std::string& name, const std::string& newName,
-              const struct stat& source, const CopyMark* copy) {
-    if (!records) return;
+std::uint64_t NoteMove(MoveRecords* records, const std::string& name, const std::string& newName,
+                       const struct stat& source, const CopyMark* copy) {
+    if (!records) return 0;
     MoveRecords::State& state = *records->state_;
     const CopyMark none;
     const CopyMark& mark = copy ? *copy : none;
@@ -367,19 +390,24 @@ void NoteMove(MoveRecords* records, const std::string& name, const std::string& 
          << Hex(newName) << ' ' << source.st_dev << ' ' << source.st_ino << ' ' << source.st_size
          << ' ' << Nanoseconds(source.st_mtim) << ' ' << (copy ? 0 : 1) << ' ' << mark.inode << ' '
          << mark.size << ' ' << mark.bornNs << ' ' << Hex(mark.temporaryName) << '\n';
-    state.Append(line.str());
+    return state.Add(line.str());
+}
+
+void WriteNotes(MoveRecords* records, std::uint64_t note) {
+    if (records) records->state_->Write(note);
 }
 
 void NoteRespelling(MoveRecords* records, const std::string& name, const std::string& step,
                     const std::string& newName) {
     if (!records) return;
-    records->state_->Append("respell " + Hex(step) + ' ' + Hex(newName) + ' ' + Hex(name) + '\n');
+    MoveRecords::State& state = *records->state_;
+    state.Write(state.Add("respell " + Hex(step) + ' ' + Hex(newName) + ' ' + Hex(name) + '\n'));
 }
 
 void KeepNoted(MoveRecords* records) {
     if (!records) return;
     MoveRecords::State& state = *records->state_;
-    const std::lock_guard hold(state.lock);
+    const std::lock_guard hold(state.writing);
     // A record that does not reach the storage costs nothing but the
     // finishing of this run's moves after a crash of the machine: the
     // sources go all the same, each still checked against its copy.

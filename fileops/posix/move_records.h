@@ -40,11 +40,17 @@ bool MarkOf(int fd, const std::string& temporaryName, CopyMark& mark);
 // before that temporary goes. Safe from several threads. Nothing is noted
 // without records, or where the record cannot be written: the move goes on,
 // and a killed run's copy is then only a file of its name.
-void NoteMove(MoveRecords* records, const std::string& name, const std::string& newName,
-              const struct stat& source, const CopyMark* copy);
+// Returns the note's number (0 where none was made), for WriteNotes: the
+// note is written to the record only there, before the copy is published.
+std::uint64_t NoteMove(MoveRecords* records, const std::string& name, const std::string& newName,
+                       const struct stat& source, const CopyMark* copy);
+
+// Writes note to the record, with every note made before it that waits
+// (in one write, from the thread that publishes the copies).
+void WriteNotes(MoveRecords* records, std::uint64_t note);
 
 // Notes, before the file name in the output folder is renamed to step on its
-// way to newName, what it is to be called.
+// way to newName, what it is to be called (written at once).
 void NoteRespelling(MoveRecords* records, const std::string& name, const std::string& step,
                     const std::string& newName);
 

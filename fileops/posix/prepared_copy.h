@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "fileops/platform_files.h"
@@ -17,6 +18,8 @@ struct PreparedCopy::State {
     // The source as it was copied, and the copy.
     struct stat opened {};
     struct stat written {};
+    // A move's note in the run's record, written before it is published.
+    std::uint64_t note = 0;
     // Prepared to replace a file: flushed already, and under a temporary name.
     bool replacing = false;
 };
