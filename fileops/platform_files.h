@@ -160,6 +160,10 @@ struct FolderTraits {
     // finished file is published by a link and an unlink, and the rename
     // is not tried for each file.
     bool renamesNoReplace = true;
+    // A FUSE driver of a local disk (fusefat, exfat-fuse, ntfs-3g): two
+    // files written at once can damage the file system (fusefat overwrites
+    // other files' data with folder entries), so one is written at a time.
+    bool oneWriterAtATime = false;
     // What a new file made in the folder is given, found once from a file
     // made there (newFilesKnown): its device, owner and group, which of the
     // permission bits 0777 asked for at its creation it keeps, and whether
@@ -223,8 +227,7 @@ class MoveRecords {
     std::unique_ptr<State> state_;
 
   private:
-    void Read(const HeldFolder& input, const std::string& inputFolder, const HeldFolder& output,
-              const std::vector<std::string>& recordNames);
+    void Read(const std::vector<std::string>& recordNames);
 };
 
 // The entry name in folder, or nothing when there is none.

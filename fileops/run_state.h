@@ -41,7 +41,7 @@ class Run {
         const auto in = platform::IdentityOf(input_);
         sameFolder_ = in && in == platform::IdentityOf(output_);
         oneDevice_ = platform::LearnFolderPair(input_, output_);
-        if (!lookOnly) records_.emplace(input_, inputFolder, output_);
+        if (!lookOnly) records_.emplace(input_, WithTrailingSeparator(inputFolder), output_);
         // A Copy that learns of a target from the link that publishes its
         // copy looks at the inputs only when a target first stands there:
         // until then, no file was replaced.
@@ -219,6 +219,9 @@ class Run {
             if (mode == TransferMode::Move && oneDevice_ && !sameFolder_ && traits_.stableIdentity)
                 chosen = 2;
         }
+        // Whatever was asked: a driver that cannot take two writers at once
+        // gets one.
+        if (traits_.oneWriterAtATime) chosen = 1;
         return std::max<std::size_t>(
             1, std::min<std::size_t>(chosen,
                                      static_cast<std::size_t>(std::max<std::int64_t>(count, 1))));

@@ -39,6 +39,7 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
         traits.restrictedNames = fat;
         traits.flushReachesStorage = !posix::KeptThroughDaemonOrNetwork(kind);
         if (kind == kFuse) traits.restrictedNames = true;  // until the probe says otherwise
+        traits.oneWriterAtATime = kind == kFuse && posix::OnLocalFuseDisk(folder.Handle());
     }
     // Ask the file system itself: a name of the program's own, looked up in
     // capitals. A folder that cannot be written keeps what its kind says.

@@ -90,9 +90,13 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     // by a rename) must not be deleted for the old one.
     if (!posix::SourceUnchanged(from, name, in.Get(), opened)) return Failed(Refusal::Changed);
     // On record before it is published: a run killed right after still
-    // leaves a move the next one can finish.
+    // leaves a move the next one can finish. The note is written once a copy
+    // under a temporary name is closed: no copy is open beside the record.
+    std::uint64_t note = 0;
     if (posix::CopyMark mark; records && posix::MarkOf(out.Get(), out.TemporaryName(), mark))
-        posix::WriteNotes(records, posix::NoteMove(records, name, newName, opened, &mark));
+        note = posix::NoteMove(records, name, newName, opened, &mark);
+    if ((error = out.CloseIfNamed()) != 0) return Failed(error, FileStep::Publish);
+    posix::WriteNotes(records, note);
     // Published only once its close said the storage kept it.
     if ((error = out.PublishNoReplace(newName)) != 0) {
         OperationResult failure = Failed(error, FileStep::Publish);

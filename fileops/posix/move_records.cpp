@@ -178,6 +178,7 @@ struct MoveRecords::State {
                 // only files of their names to the next run.
                 if (own.Get() >= 0) ::unlinkat(output, ownName.c_str(), 0);
                 own.Reset(-1);
+                ownName.clear();
                 ownRefused = true;
             }
         }
@@ -260,14 +261,6 @@ struct MoveRecords::State {
 MoveRecords::MoveRecords(const HeldFolder& input, const std::string& inputFolder,
                          const HeldFolder& output)
     : state_(std::make_unique<State>()) {
-    RemoveStaleTemporaries(output, [&](const std::vector<std::string>& recordNames) {
-        Read(input, inputFolder, output, recordNames);
-        return !state_->keepTemporaries;
-    });
-}
-
-void MoveRecords::Read(const HeldFolder& input, const std::string& inputFolder,
-                       const HeldFolder& output, const std::vector<std::string>& recordNames) {
     State& state = *state_;
     state.input = input.Handle();
     state.output = output.Handle();
@@ -277,6 +270,14 @@ void MoveRecords::Read(const HeldFolder& input, const std::string& inputFolder,
         input.IsOpen() && posix::KeepsIdentities(posix::FileSystemKind(input.Handle()));
     state.outputKeeps =
         output.IsOpen() && posix::KeepsIdentities(posix::FileSystemKind(output.Handle()));
+    RemoveStaleTemporaries(output, [&](const std::vector<std::string>& recordNames) {
+        Read(recordNames);
+        return !state.keepTemporaries;
+    });
+}
+
+void MoveRecords::Read(const std::vector<std::string>& recordNames) {
+    State& state = *state_;
     for (const std::string& name : recordNames) {
         // Only a dead run's, and only while no other run reads it.
         if (!posix::IsOwnRecordName(name) || posix::NamedRunMayLive(state.output, name)) continue;
@@ -300,7 +301,13 @@ void MoveRecords::Read(const HeldFolder& input, const std::string& inputFolder,
             got += static_cast<std::size_t>(n);
         }
         text.resize(got);
-        if (!text.starts_with(kHeader)) continue;
+        if (!text.starts_with(kHeader)) {
+            // Killed before its first note was written: nothing to read, and
+            // nothing that any run will ever read. A file of any other content
+            // under such a name stays as it is.
+            if (kHeader.starts_with(text)) ::unlinkat(state.output, name.c_str(), 0);
+            continue;
+        }
         std::size_t at = kHeader.size();
         // Only whole lines: the last one may have been cut by the kill (it
         // is ended, so that a void appended after it is read whole).

@@ -18,7 +18,13 @@ std::string FoldedName(const std::string& name) {
     // joins two names that a file system keeps apart, the run refuses a file
     // it could have written: never the other way round. Bytes that are not
     // UTF-8 stay as they are.
-    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    static const locale_t utf8 = [] {
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "en_US.utf8"}) {
+            if (const locale_t found = ::newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(0)))
+                return found;
+        }
+        return static_cast<locale_t>(0);
+    }();
     std::string folded;
     folded.reserve(name.size());
     for (std::size_t i = 0; i < name.size();) {
@@ -29,9 +35,18 @@ std::string FoldedName(const std::string& name) {
             continue;
         }
         char32_t code = 0;
-        const std::size_t length = utf8 ? DecodeUtf8(std::string_view(name).substr(i), code) : 0;
+        const std::size_t length = DecodeUtf8(std::string_view(name).substr(i), code);
         if (length == 0) {
             folded += name[i++];
+            continue;
+        }
+        // Without a locale that knows the letters beyond ASCII (a system
+        // with no UTF-8 locale installed), every one of them is taken for
+        // any other: two such names that a card could take for one are
+        // never told apart, at the cost of refusing some that it would not.
+        if (!utf8) {
+            folded += "\xef\xbf\xbd";  // U+FFFD
+            i += length;
             continue;
         }
         const auto upper = ::towupper_l(static_cast<wint_t>(code), utf8);

@@ -40,12 +40,6 @@ std::vector<std::string> EntriesFolding(const HeldFolder& folder, const std::str
     return names;
 }
 
-// Whether the folder lists name spelled exactly so.
-bool ListedAsSpelled(const HeldFolder& folder, const std::string& name) {
-    const std::vector<std::string> names = EntriesFolding(folder, FoldedName(name));
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string& name,
@@ -68,21 +62,24 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
         return error == 0 ? posix::Succeeded(posix::IdentityOf(source))
                           : Failed(error, FileStep::Publish);
     }
+    // The folder's entries of this name in any spelling, read once.
+    const std::vector<std::string> spellings = EntriesFolding(folder, FoldedName(newName));
+    const auto listed = [&](const std::string& spelling) {
+        return std::find(spellings.begin(), spellings.end(), spelling) != spellings.end();
+    };
+    // Spelled so already: an earlier run's step, finished since.
+    if (listed(newName) && !listed(name)) return posix::Succeeded(posix::IdentityOf(source));
     // The file itself, or another one: where each spelling has an identity
     // of its own, the folder's names tell.
     const bool itself = stableIdentity ? posix::SameFile(target, source)
-                                       : EntriesFolding(folder, FoldedName(newName)) ==
-                                             std::vector<std::string>{name};
+                                       : spellings == std::vector<std::string>{name};
     if (!itself) return Failed(EEXIST, FileStep::Publish);
     // Never renamed straight onto its other spelling: fusefat frees the
     // clusters of a file so renamed (all but its first), and other drivers
     // do nothing for it. The file goes through a step name of the program's
     // own, noted with its new name first, so that a run killed between the
     // two renames leaves a file that the next run puts under its new name.
-    // Spelled so already (an earlier run's step finished it).
-    if (ListedAsSpelled(folder, newName) && !ListedAsSpelled(folder, name))
-        return posix::Succeeded(posix::IdentityOf(source));
-    if (!ListedAsSpelled(folder, name)) return Failed(ENOENT, FileStep::Publish);
+    if (!listed(name)) return Failed(ENOENT, FileStep::Publish);
     const std::string step = posix::NewSpellingStepName();
     posix::NoteRespelling(records, name, step, newName);
     if (const int error = posix::RenameNoReplace(folder.Handle(), name, folder.Handle(), step);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <random>
 #include <string_view>
 
@@ -170,6 +171,28 @@ int LockNew(int folder, int fd) {
     if (error == EWOULDBLOCK) return error;
     return posix::MaybeShared(folder) ? 0 : error;
 }
+
+// The lock of a folder, held while a name there is looked up and then
+// renamed onto, where the file system has no rename that never replaces.
+// Taken through a descriptor of its own, so that each run holds it apart.
+// Where it cannot be had, the look and the rename go on unguarded, as
+// before there was such a lock.
+class FolderLock {
+  public:
+    explicit FolderLock(int folder)
+        : fd_(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // the lock goes with it
+    }
+
+  private:
+    int fd_;
+};
 
 // Closes fd and returns -1 with errno set to error.
 int Fail(int fd, int error) {
@@ -334,8 +357,16 @@ int RenameNoReplace(int fromFolder, const std::string& from, int toFolder, const
         return error;
     }
     if (!LinkUnsupported(errno)) return errno;
-    // Neither: look the name up, the file system comparing as it does, and
-    // rename only onto nothing.
+    // Neither (FAT and exFAT through FUSE): look the name up, the file
+    // system comparing as it does, and rename only onto nothing. The look
+    // and the rename hold the folder's lock, which every run here takes for
+    // them, so that no other run puts a file under that name in between
+    // (where the rename would replace it); and within this run a mutex, as
+    // a lock taken through one open folder does not keep its other threads
+    // out.
+    static std::mutex inThisRun;
+    const std::lock_guard hold(inThisRun);
+    const FolderLock lock(toFolder);
     struct stat st;
     if (::fstatat(toFolder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     if (errno != ENOENT) return errno;

@@ -1,6 +1,10 @@
 // Names folded as a case-folding file system (FAT, exFAT) compares them: the
 // run refuses a new name that folds to an input's or to one written before.
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 #include "fileops/platform_files.h"
@@ -12,6 +16,7 @@ class NameFoldingTest : public QObject {
   private slots:
     void foldsAsCardsCompare_data();
     void foldsAsCardsCompare();
+    void foldsEveryLetterAlikeWithoutALocale();
 };
 
 void NameFoldingTest::foldsAsCardsCompare_data() {
@@ -66,5 +71,33 @@ void NameFoldingTest::foldsAsCardsCompare() {
     QCOMPARE(QByteArray::fromStdString(platform::FoldedName(name.toStdString())), folded);
 }
 
-QTEST_APPLESS_MAIN(NameFoldingTest)
+// Where no UTF-8 locale is installed (a minimal system), the letters beyond
+// ASCII cannot be folded: they are all taken for one another, never told
+// apart, so that "Émile.jpg" is never written over the input "émile.jpg".
+// Checked in a child that sees no locale (as root: a mount namespace of its
+// own, the locales hidden under an empty tmpfs).
+void NameFoldingTest::foldsEveryLetterAlikeWithoutALocale() {
+    if (qEnvironmentVariableIsSet("KESTRIN_FOLDING_WITHOUT_LOCALE")) {
+        QCOMPARE(platform::FoldedName("\xc3\x89mile.JPG"),
+                 platform::FoldedName("\xc3\xa9mile.jpg"));
+        QCOMPARE(platform::FoldedName("IMG.JPG"), std::string("img.jpg"));
+        return;
+    }
+    if (::geteuid() != 0) QSKIP("hiding the locales needs root");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KESTRIN_FOLDING_WITHOUT_LOCALE", "1");
+    child.setProcessEnvironment(environment);
+    const QString self = QCoreApplication::applicationFilePath();
+    child.start("unshare", {"-m", "sh", "-c",
+                            "mount -t tmpfs none /usr/lib/locale && exec \"$0\" "
+                            "foldsEveryLetterAlikeWithoutALocale",
+                            self});
+    if (!child.waitForStarted()) QSKIP("unshare is not installed");
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (child.readAllStandardOutput() + child.readAllStandardError()).constData());
+}
+
+QTEST_MAIN(NameFoldingTest)
 #include "tst_name_folding.moc"

@@ -60,6 +60,15 @@ void TransferCardsTest::runOntoCard_data() {
         row("plain files, move onto the card") << "plain" << false << true << okAll;
         row("plain files, copy in place") << "plain" << true << false << okAll;
         row("plain files, move in place") << "plain" << true << true << okAll;
+        // Many files at once into a folder of a card that holds others:
+        // written one at a time, the others keep their data. (fusefat writes
+        // folder entries over other files' data once a folder with long
+        // names grows past a cluster, whoever writes it, cp and mv too: not
+        // a row for it.)
+        if (exfat) {
+            row("many photos moved onto a card holding others")
+                << "manyOntoOthers" << false << true << ExpectedList(24, kDone);
+        }
         // The card keeps none of what the sources carry besides their data
         // and times; the files go all the same.
         row("files with an ACL, a user attribute and another owner, copy onto the card")
@@ -115,6 +124,7 @@ void TransferCardsTest::runOntoCard() {
         QFAIL(message.c_str());
     }
     const fs::path in = inPlace ? card : disk;
+    fs::path target = card;
 
     PlainLists lists;
     lists.mode = move ? TransferMode::Move : TransferMode::Copy;
@@ -138,6 +148,18 @@ void TransferCardsTest::runOntoCard() {
     } else if (scenario == "caseOnly") {
         add("IMG1.JPG", "photo one", "img1.jpg");
         add("IMG_0412.JPG", "photo two", "holiday_001.jpg");
+    } else if (scenario == "manyOntoOthers") {
+        // Into a folder of the card, whose entries grow into new clusters
+        // while the photos are written.
+        target = card / "DCIM";
+        fs::create_directory(target);
+        for (int i = 1; i <= 3; ++i)
+            WriteFile(target / ("old" + std::to_string(i) + ".dat"), Pattern(50000, char('o' + i)));
+        for (int i = 1; i <= 24; ++i) {
+            const std::string number = std::to_string(100 + i);
+            add("p" + number + ".jpg", Pattern(std::size_t(1000 + i * 77777), char('a' + i % 20)),
+                "P" + number + ".JPG");
+        }
     } else if (scenario == "caseOnlyLarge") {
         for (int i = 1; i <= 8; ++i) {
             const std::string number = std::to_string(i);
@@ -185,7 +207,7 @@ void TransferCardsTest::runOntoCard() {
     sink.lists = &lists;
     const Snapshot before = TakeSnapshot(root);
     bool running = false;
-    RunTransfer(in.string(), card.string(), lists, sink, running, TestWorkers());
+    RunTransfer(in.string(), target.string(), lists, sink, running, TestWorkers());
     const Snapshot after = TakeSnapshot(root);
 
     QCOMPARE(sink.files.size(), expected.size());
@@ -199,6 +221,12 @@ void TransferCardsTest::runOntoCard() {
     if (scenario == "photos") QCOMPARE(ReadFile(card / "img2.jpg"), std::string("photo two"));
     if (scenario == "caseOnly" && move) {
         QCOMPARE(EntryNames(card), (std::set<std::string>{"holiday_001.jpg", "img1.jpg"}));
+    }
+    if (scenario == "manyOntoOthers") {
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(ReadFile(target / ("old" + std::to_string(i) + ".dat")),
+                     Pattern(50000, char('o' + i)));
+        }
     }
     if (scenario == "caseOnlyLarge") {
         for (int i = 1; i <= 8; ++i) {
@@ -222,7 +250,8 @@ void TransferCardsTest::runOntoCard() {
         QCOMPARE(ReadFile(card / "readme.txt"), std::string("first"));
     }
     const std::string problems =
-        CheckRun(before, after, sink.files, inPlace ? "card" : "in", "card", {}, NameCase::Folded);
+        CheckRun(before, after, sink.files, inPlace ? "card" : "in",
+                 scenario == "manyOntoOthers" ? "card/DCIM" : "card", {}, NameCase::Folded);
     QVERIFY2(problems.empty(), problems.c_str());
 }
 

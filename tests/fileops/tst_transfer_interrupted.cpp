@@ -21,6 +21,7 @@
 #include "tests/support/child_run.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/recording_run.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
 
@@ -353,14 +354,28 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
         QVERIFY(takenByBackups.size() < photos.size());
     }
 
+    // The next run, in place with the list the window still shows (the old
+    // names, some of them respelled meanwhile: done as well).
     std::vector<ReportedFile> reports;
-    QCOMPARE(RunChild(in, card, newNames, "", &reports), 0);
-    // A name that is already its new one stays as it is (a Move finds the
-    // file itself there).
+    if (inPlace) {
+        PlainLists lists;
+        lists.mode = TransferMode::Move;
+        for (const auto& [photo, data] : photos) {
+            lists.inputs.push_back(photo);
+            lists.newNames.push_back(finalName(photo));
+        }
+        RecordingSink sink;
+        sink.lists = &lists;
+        bool running = false;
+        RunTransfer(in.string(), card.string(), lists, sink, running, TestWorkers());
+        reports = sink.files;
+    } else {
+        QCOMPARE(RunChild(in, card, newNames, "", &reports), 0);
+    }
+    QCOMPARE(reports.size(), photos.size());
     for (const ReportedFile& file : reports) {
-        const bool unchanged = (inPlace || takenByBackups.contains(file.inputName)) &&
-                               file.inputName == file.newName && file.outcome.error == EEXIST;
-        QVERIFY2(file.outcome.done || unchanged,
+        const bool taken = takenByBackups.contains(file.inputName) && file.outcome.error == EEXIST;
+        QVERIFY2(file.outcome.done || taken,
                  (file.inputName + ": " + Describe(file.outcome)).c_str());
     }
     // Old enough, as the dead run's files are for a run after some minutes.
