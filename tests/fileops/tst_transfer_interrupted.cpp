@@ -99,6 +99,7 @@ class TransferInterruptedTest : public QObject {
     void killedRunLeavesNothingHalfDone();
     void runEndedMidMoveIsFinishedByTheNext_data();
     void runEndedMidMoveIsFinishedByTheNext();
+    void twoRunsAtOnceOntoOneCardKeepEveryFile();
     void sourceReplacedWhileMovedStays();
 };
 
@@ -394,6 +395,62 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
         for (const std::string& name : EntryNames(disk)) left += name + " ";
         for (const std::string& name : takenByBackups) taken += name + " ";
         QVERIFY2(EntryNames(disk) == takenByBackups, ("left " + left + "; taken " + taken).c_str());
+    }
+}
+
+// Two Move runs at once from two folders onto the same names in one exFAT
+// card's folder, where a rename can only look before it renames: neither run
+// replaces a file the other has just put there, so every file is once at
+// least in its folder or on the card, and each one reported moved is there.
+void TransferInterruptedTest::twoRunsAtOnceOntoOneCardKeepEveryFile() {
+    TemporaryFolder base;
+    const fs::path card = base.Path() + "/card";
+    CardMount mount(CardFormat::ExFat, base.Path() + "/card.img", card, true);
+    if (!mount.Mounted()) {
+        if (mount.Unavailable()) QSKIP(mount.Problem().c_str());
+        QFAIL(mount.Problem().c_str());
+    }
+    const fs::path folders[2] = {base.Path() + "/one", base.Path() + "/two"};
+    std::map<std::string, std::string> contents;  // by the file's first place
+    for (int run = 0; run < 2; ++run) {
+        fs::create_directories(folders[run]);
+        for (int i = 0; i < 200; ++i) {
+            const std::string name = "f" + std::to_string(i) + ".txt";
+            const std::string data = Content(name, run + 1, 3000);
+            WriteFile(folders[run] / name, data);
+            contents[(folders[run] / name).string()] = data;
+        }
+    }
+    QProcess runs[2];
+    for (int run = 0; run < 2; ++run) {
+        runs[run].start(ChildProgram(), {QString::fromStdString(folders[run].string()),
+                                         QString::fromStdString(card.string()), "move"});
+        QVERIFY(runs[run].waitForStarted());
+    }
+    std::vector<ReportedFile> reports[2];
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY(runs[run].waitForFinished(120000));
+        QCOMPARE(runs[run].exitCode(), 0);
+        reports[run] = ParseChildReports(runs[run].readAllStandardOutput(), TransferMode::Move);
+        QCOMPARE(reports[run].size(), std::size_t(200));
+    }
+    std::map<std::string, int> found;
+    for (const fs::path& folder : {folders[0], folders[1], card}) {
+        for (const std::string& name : EntryNames(folder)) {
+            const std::string data = ReadFile(folder / name);
+            for (const auto& [first, content] : contents) {
+                if (data == content) ++found[first];
+            }
+        }
+    }
+    for (const auto& [first, content] : contents)
+        QVERIFY2(found[first] >= 1, ("lost: " + first).c_str());
+    for (int run = 0; run < 2; ++run) {
+        for (const ReportedFile& file : reports[run]) {
+            if (!file.outcome.done) continue;
+            QCOMPARE(ReadFile(card / file.newName),
+                     contents[(folders[run] / file.inputName).string()]);
+        }
     }
 }
 
