@@ -83,6 +83,25 @@ int RunChild(const fs::path& in, const fs::path& out, const QString& newNames,
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
+// The first of contents (by name) that no file in folders holds whole any
+// more, or the empty text.
+std::string FirstLost(const std::vector<fs::path>& folders,
+                      const std::map<std::string, std::string>& contents) {
+    std::set<std::string> kept;
+    for (const fs::path& folder : folders) {
+        for (const std::string& name : EntryNames(folder)) {
+            const std::string data = ReadFile(folder / name);
+            for (const auto& [owner, content] : contents) {
+                if (data == content) kept.insert(owner);
+            }
+        }
+    }
+    for (const auto& [owner, content] : contents) {
+        if (!kept.contains(owner)) return owner;
+    }
+    return {};
+}
+
 std::string SmallLetters(std::string name) {
     for (char& c : name) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -327,17 +346,8 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
 
     // Every photo whole somewhere: at its old or new name, or (lower-cased)
     // under a step name of the program's own.
-    std::map<std::string, int> found;
-    for (const fs::path& folder : {disk, card}) {
-        for (const std::string& name : EntryNames(folder)) {
-            const std::string content = ReadFile(folder / name);
-            for (const auto& [photo, data] : photos) {
-                if (content == data) ++found[photo];
-            }
-        }
-    }
-    for (const auto& [photo, data] : photos)
-        QVERIFY2(found[photo] >= 1, ("lost when the run ended: " + photo).c_str());
+    const std::string lost = FirstLost({disk, card}, photos);
+    QVERIFY2(lost.empty(), ("lost when the run ended: " + lost).c_str());
 
     // Backups moved onto the card meanwhile take the names still free.
     std::set<std::string> takenByBackups;
@@ -434,17 +444,8 @@ void TransferInterruptedTest::twoRunsAtOnceOntoOneCardKeepEveryFile() {
         reports[run] = ParseChildReports(runs[run].readAllStandardOutput(), TransferMode::Move);
         QCOMPARE(reports[run].size(), std::size_t(200));
     }
-    std::map<std::string, int> found;
-    for (const fs::path& folder : {folders[0], folders[1], card}) {
-        for (const std::string& name : EntryNames(folder)) {
-            const std::string data = ReadFile(folder / name);
-            for (const auto& [first, content] : contents) {
-                if (data == content) ++found[first];
-            }
-        }
-    }
-    for (const auto& [first, content] : contents)
-        QVERIFY2(found[first] >= 1, ("lost: " + first).c_str());
+    const std::string lost = FirstLost({folders[0], folders[1], card}, contents);
+    QVERIFY2(lost.empty(), ("lost: " + lost).c_str());
     for (int run = 0; run < 2; ++run) {
         for (const ReportedFile& file : reports[run]) {
             if (!file.outcome.done) continue;
