@@ -51,10 +51,14 @@ class TransferPool {
     }
     TransferPool(const TransferPool&) = delete;
     TransferPool& operator=(const TransferPool&) = delete;
+    // Work not begun yet is dropped, never run: its owner may be gone by
+    // then (an exception on the handing thread). Work begun is finished.
     ~TransferPool() {
         {
             const std::lock_guard<SpinningLock> guard(lock_);
             closing_ = true;
+            waiting_.clear();
+            queued_.store(0, std::memory_order_release);
         }
         toDo_.notify_all();
         for (std::thread& thread : threads_) thread.join();
@@ -149,7 +153,7 @@ class TransferPool {
                 toDo_.wait(guard, [this] { return closing_ || !waiting_.empty(); });
                 --sleeping_;
             }
-            if (waiting_.empty()) return;
+            if (closing_ || waiting_.empty()) return;
             Work* work = waiting_.front();
             waiting_.pop_front();
             queued_.store(waiting_.size(), std::memory_order_release);

@@ -79,6 +79,11 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
                TransferProgress& progress, bool& running, std::size_t filesLeft) {
     using Work = Run::Work;
     std::atomic<bool> dropping{false};
+    // The files in hand, by position, and those that stay moved: declared
+    // before the pool, so that they outlive a worker finishing one of them
+    // whichever way the run ends.
+    std::deque<std::unique_ptr<Work>> ahead;
+    std::vector<std::unique_ptr<Work>> kept;
     TransferPool<Work> pool(workers, [&](Work& work) {
         // A worker tells how far its copy has come; the run's thread tells
         // the windows. Dropping the files in hand stops their copies.
@@ -96,7 +101,6 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     std::size_t window = std::clamp<std::size_t>(
         filesLeft > kKeptFiles ? (filesLeft - kKeptFiles) / kFilesInHand : 1, 1, 8 * workers);
 
-    std::deque<std::unique_ptr<Work>> ahead;    // in hand, by position
     std::unordered_map<std::string, int> busy;  // the keys of the files in hand
     const auto release = [&](const Work& work) {
         if (work.decided) return;
@@ -107,7 +111,6 @@ void RunPooled(Run& run, std::size_t workers, const TransferLists& lists,
     };
     // Drops every file in hand, once no worker holds it: its copy goes, its
     // rename is undone. What stays moved is kept, to be reported.
-    std::vector<std::unique_ptr<Work>> kept;
     const auto dropAll = [&] {
         dropping.store(true, std::memory_order_relaxed);
         pool.TakeUnstarted();
