@@ -140,6 +140,12 @@ HeldFolder OpenFolder(const std::string& path, int& error);
 // The identity of a held folder, to tell whether two are one.
 std::optional<FileIdentity> IdentityOf(const HeldFolder& folder);
 
+// Whether the two held folders are one folder: of one identity, or one seen
+// through a view of its own numbering (sshfs to this machine, a FUSE view),
+// where a file made in b shows in a. Not so for the merged folder of an
+// overlay and its lower layer, which what is written there never touches.
+bool OneFolder(const HeldFolder& a, const HeldFolder& b);
+
 // How names and files behave on the file system of a folder.
 struct FolderTraits {
     // "IMG1.JPG" and "img1.jpg" are one name.

@@ -38,8 +38,7 @@ class Run {
         // Where identities cannot tell files apart, names do, compared as
         // the output file system compares them.
         byName_ = traits_.foldsCase || !traits_.stableIdentity;
-        const auto in = platform::IdentityOf(input_);
-        sameFolder_ = in && in == platform::IdentityOf(output_);
+        sameFolder_ = platform::OneFolder(input_, output_);
         oneDevice_ = platform::LearnFolderPair(input_, output_);
         if (!lookOnly) records_.emplace(input_, WithTrailingSeparator(inputFolder), output_);
         // A Copy that learns of a target from the link that publishes its

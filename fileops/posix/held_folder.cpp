@@ -9,6 +9,7 @@
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/posix_support.h"
+#include "fileops/posix/temporary_files.h"
 
 namespace kestrin::platform {
 
@@ -35,6 +36,22 @@ std::optional<FileIdentity> IdentityOf(const HeldFolder& folder) {
     struct stat st;
     if (::fstat(folder.Handle(), &st) != 0) return std::nullopt;
     return posix::IdentityOf(st);
+}
+
+bool OneFolder(const HeldFolder& a, const HeldFolder& b) {
+    struct stat x, y;
+    if (::fstat(a.Handle(), &x) != 0 || ::fstat(b.Handle(), &y) != 0) return false;
+    if (posix::SameFile(x, y)) return true;
+    // Seen through a view of its own numbers (sshfs to this machine, a FUSE
+    // view): a file of the program's own made in b shows in a.
+    std::string name;
+    const int fd = posix::CreateOwnTemporary(b.Handle(), name);
+    if (fd < 0) return false;
+    struct stat seen;
+    const bool one = ::fstatat(a.Handle(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0;
+    ::unlinkat(b.Handle(), name.c_str(), 0);
+    ::close(fd);
+    return one;
 }
 
 bool LearnFolderPair(const HeldFolder& from, const HeldFolder& to) {

@@ -93,7 +93,8 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     // leaves a move the next one can finish. The note is written once a copy
     // under a temporary name is closed: no copy is open beside the record.
     std::uint64_t note = 0;
-    if (posix::CopyMark mark; records && posix::MarkOf(out.Get(), out.TemporaryName(), mark))
+    posix::CopyMark mark;
+    if (records && posix::MarkOf(out.Get(), out.TemporaryName(), mark))
         note = posix::NoteMove(records, name, newName, opened, &mark);
     if ((error = out.CloseIfNamed()) != 0) return Failed(error, FileStep::Publish);
     posix::WriteNotes(records, note);
@@ -103,6 +104,7 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
         failure.leftoverError = out.LeftoverError();
         return failure;
     }
+    if (note != 0) posix::NotePublished(records, mark);
     if (linked) {
         (*copies)[posix::IdentityOf(opened)] = {newName, posix::IdentityOf(written),
                                                 static_cast<std::int64_t>(opened.st_size),
@@ -159,9 +161,8 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
     }
     // On record before it is published (a copy that cannot be looked at is
     // not noted: it proves nothing).
-    if (posix::CopyMark mark;
-        records && posix::MarkOf(state->out->Get(), state->out->TemporaryName(), mark))
-        state->note = posix::NoteMove(records, name, newName, opened, &mark);
+    if (records && posix::MarkOf(state->out->Get(), state->out->TemporaryName(), state->mark))
+        state->note = posix::NoteMove(records, name, newName, opened, &state->mark);
     if (const int error = state->out->CloseIfNamed(); error != 0)
         return notPrepared(Failed(error, FileStep::Publish));
     copy.state_ = std::move(state);
@@ -193,6 +194,7 @@ OperationResult PublishMovedCopy(PreparedCopy& copy, const HeldFolder& from,
         failure.leftoverError = state->out ? state->out->LeftoverError() : 0;
         return failure;
     }
+    if (state->note != 0) posix::NotePublished(records, state->mark);
     if (batch) return posix::Pending(*batch, name, newName, opened, state->written);
     if (const int error = posix::FlushFolder(to); error != 0)
         return posix::RemoveFailedCopy(to.Handle(), newName, Failed(error, FileStep::Flush));

@@ -86,7 +86,9 @@ struct MoveRecord {
     std::int64_t size = 0, modifiedNs = 0;
     bool link = false;
     posix::CopyMark copy;
-    // Its temporary name was gone when this run looked (it was published).
+    // Its publishing was noted after it succeeded; its temporary name was
+    // gone when this run looked.
+    bool published = false;
     bool temporaryGone = false;
     // A respelling: the step name the file has on its way.
     std::string step;
@@ -146,6 +148,7 @@ struct MoveRecords::State {
     posix::FileDescriptor own;
     std::string ownName;
     bool ownRefused = false, unsaved = false;
+    int refusedWith = 0;  // why the record cannot be had, where it cannot
 
     std::vector<std::unique_ptr<DeadRecordFile>> dead;
     // The moves of dead runs by their new name: file, then line.
@@ -158,11 +161,13 @@ struct MoveRecords::State {
         return ++lastNote;
     }
 
-    // Writes every note waiting, where note is not written yet.
-    void Write(std::uint64_t note) {
-        if (note == 0 || written.load(std::memory_order_acquire) >= note) return;
+    // Writes every note waiting, where note is not written yet: whether it
+    // is on record (in the record's file) now.
+    bool Write(std::uint64_t note) {
+        if (note == 0) return false;
+        if (written.load(std::memory_order_acquire) >= note) return !ownRefused;
         const std::lock_guard one(writing);
-        if (written.load(std::memory_order_relaxed) >= note) return;
+        if (written.load(std::memory_order_relaxed) >= note) return !ownRefused;
         std::string text;
         std::uint64_t upTo = 0;
         {
@@ -173,6 +178,7 @@ struct MoveRecords::State {
         if (own.Get() < 0 && !ownRefused) {
             own.Reset(posix::CreateOwnRecord(output, ownName));
             if (own.Get() < 0 || !WriteAll(std::string(kHeader))) {
+                refusedWith = errno != 0 ? errno : EIO;
                 // No record here (a folder that takes no new file, a full
                 // disk): the moves go on, and a killed run's copies are then
                 // only files of their names to the next run.
@@ -182,8 +188,19 @@ struct MoveRecords::State {
                 ownRefused = true;
             }
         }
-        if (own.Get() >= 0 && WriteAll(text)) unsaved = true;
+        bool onRecord = false;
+        if (own.Get() >= 0) {
+            onRecord = WriteAll(text);
+            // A record cut short proves nothing more: no note is added to it.
+            if (onRecord) {
+                unsaved = true;
+            } else {
+                refusedWith = errno != 0 ? errno : EIO;
+                ownRefused = true;
+            }
+        }
         written.store(upTo, std::memory_order_release);
+        return onRecord;
     }
 
     bool WriteAll(const std::string& text) { return WriteAllTo(own.Get(), text); }
@@ -234,11 +251,13 @@ struct MoveRecords::State {
                    (born.stx_mask & STATX_BTIME) != 0 &&
                    posix::BornNs(born.stx_btime) == record.copy.bornNs;
         }
-        // Elsewhere (FAT, exFAT, other FUSE file systems, which renumber
-        // files and may give a copy the time of its close) the temporary name
-        // it was written under was gone when this run first looked: it was
-        // published. Its bytes are compared with the source's besides.
-        return !record.copy.temporaryName.empty() && record.temporaryGone;
+        // Elsewhere (FAT, exFAT, other FUSE and network file systems, which
+        // renumber files and may give a copy the time of its close) its
+        // publishing was noted once it succeeded, and the temporary name it
+        // was written under was gone when this run first looked (a publish
+        // that failed leaves no such note, whatever becomes of the
+        // temporary). Its bytes are compared with the source's besides.
+        return !record.copy.temporaryName.empty() && record.published && record.temporaryGone;
     }
 
     // Puts each file a dead run left between two spellings under its new
@@ -311,12 +330,17 @@ void MoveRecords::Read(const std::vector<std::string>& recordNames) {
         std::size_t at = kHeader.size();
         // Only whole lines: the last one may have been cut by the kill (it
         // is ended, so that a void appended after it is read whole).
-        std::vector<std::string> voided;
+        std::vector<std::string> voided, published;
         for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
             const std::string line = text.substr(at, end - at);
             if (line.starts_with("void ")) {
                 std::string temporary;
                 if (FromHex(line.substr(5), temporary)) voided.push_back(temporary);
+                continue;
+            }
+            if (line.starts_with("published ")) {
+                std::string temporary;
+                if (FromHex(line.substr(10), temporary)) published.push_back(temporary);
                 continue;
             }
             MoveRecord record;
@@ -330,6 +354,8 @@ void MoveRecords::Read(const std::vector<std::string>& recordNames) {
                 record.copy.temporaryName.clear();  // proves nothing
                 continue;
             }
+            record.published =
+                std::find(published.begin(), published.end(), temporary) != published.end();
             struct stat there;
             record.temporaryGone =
                 ::fstatat(state.output, temporary.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 &&
@@ -404,11 +430,22 @@ void WriteNotes(MoveRecords* records, std::uint64_t note) {
     if (records) records->state_->Write(note);
 }
 
-void NoteRespelling(MoveRecords* records, const std::string& name, const std::string& step,
-                    const std::string& newName) {
-    if (!records) return;
+void NotePublished(MoveRecords* records, const CopyMark& copy) {
+    if (!records || copy.temporaryName.empty()) return;
     MoveRecords::State& state = *records->state_;
-    state.Write(state.Add("respell " + Hex(step) + ' ' + Hex(newName) + ' ' + Hex(name) + '\n'));
+    // Where the copy's inode and birth time prove it, nothing more is needed.
+    if (state.outputKeeps && copy.bornNs != 0) return;
+    state.Write(state.Add("published " + Hex(copy.temporaryName) + '\n'));
+}
+
+int NoteRespelling(MoveRecords* records, const std::string& name, const std::string& step,
+                   const std::string& newName) {
+    if (!records) return 0;
+    MoveRecords::State& state = *records->state_;
+    return state.Write(
+               state.Add("respell " + Hex(step) + ' ' + Hex(newName) + ' ' + Hex(name) + '\n'))
+               ? 0
+               : state.refusedWith;
 }
 
 void KeepNoted(MoveRecords* records) {

@@ -49,10 +49,20 @@ std::uint64_t NoteMove(MoveRecords* records, const std::string& name, const std:
 // (in one write, from the thread that publishes the copies).
 void WriteNotes(MoveRecords* records, std::uint64_t note);
 
+// Notes, right after the copy of that mark was published, that it was:
+// where the copy's identity cannot prove it (it was written under a
+// temporary name on a file system that keeps no identities), a copy is
+// taken for published only with this note. A run killed between the
+// publishing and this note leaves that one file in both places, which the
+// next run refuses: nothing is lost.
+void NotePublished(MoveRecords* records, const CopyMark& copy);
+
 // Notes, before the file name in the output folder is renamed to step on its
 // way to newName, what it is to be called (written at once).
-void NoteRespelling(MoveRecords* records, const std::string& name, const std::string& step,
-                    const std::string& newName);
+// 0 once it is on record (or without records, nothing to keep it in), else
+// the errno value of the record that could not be written.
+int NoteRespelling(MoveRecords* records, const std::string& name, const std::string& step,
+                   const std::string& newName);
 
 // Makes what was noted durable, before a source whose copy it proves goes.
 void KeepNoted(MoveRecords* records);

@@ -81,7 +81,10 @@ OperationResult MoveToOtherSpelling(const HeldFolder& folder, const std::string&
     // two renames leaves a file that the next run puts under its new name.
     if (!listed(name)) return Failed(ENOENT, FileStep::Publish);
     const std::string step = posix::NewSpellingStepName();
-    posix::NoteRespelling(records, name, step, newName);
+    // Without its new name on record a run killed between the two renames
+    // would leave the file under a hidden name (a full card): not begun.
+    if (const int error = posix::NoteRespelling(records, name, step, newName); error != 0)
+        return Failed(error, FileStep::Publish);
     if (const int error = posix::RenameNoReplace(folder.Handle(), name, folder.Handle(), step);
         error != 0) {
         return Failed(error, FileStep::Publish);

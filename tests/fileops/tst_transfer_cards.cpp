@@ -83,6 +83,12 @@ void TransferCardsTest::runOntoCard_data() {
         // onto another spelling of its name may free all but the first.
         row("photos lower-cased in place, move")
             << "caseOnlyLarge" << true << true << ExpectedList(8, kDone);
+        // On a full card the run cannot note the new name before the first
+        // of the two renames: not begun, rather than a photo a kill would
+        // leave under a hidden name.
+        row("a name changed in case only on a full card, move in place")
+            << "caseOnlyFull" << true << true
+            << ExpectedList{FailsWith(exfat ? ENOSPC : EPERM)};  // as each driver says it
         row("names changed in case only, copy in place")
             << "caseOnly" << true << false << ExpectedList{input, kDone};
         // A final sigma is a small sigma to the card: "Σ1.jpg" is the input
@@ -159,6 +165,16 @@ void TransferCardsTest::runOntoCard() {
             const std::string number = std::to_string(100 + i);
             add("p" + number + ".jpg", Pattern(std::size_t(1000 + i * 77777), char('a' + i % 20)),
                 "P" + number + ".JPG");
+        }
+    } else if (scenario == "caseOnlyFull") {
+        add("IMG1.JPG", "photo one", "img1.jpg");
+        // Filled to its last byte, in ever smaller pieces.
+        std::ofstream filler(in / "filler.bin", std::ios::binary);
+        for (const std::size_t piece : {65536, 4096, 512, 1}) {
+            const std::string chunk(piece, 'f');
+            while (filler.write(chunk.data(), std::streamsize(piece)) && filler.flush()) {
+            }
+            filler.clear();
         }
     } else if (scenario == "caseOnlyLarge") {
         for (int i = 1; i <= 8; ++i) {

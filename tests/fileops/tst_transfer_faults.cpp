@@ -392,6 +392,22 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
                s.target = s.viewBase.Path() + "/view";
            })
         << true << allStay;
+    // Copy in place through such a view, two names swapped: each new name is
+    // the other input, not yet read, which must not be written over.
+    QTest::newRow("input folder through a FUSE view, copy swapping two names")
+        << SetUp([](Scene& s) {
+               s.Add("a.jpg", "photo a", "b.jpg");
+               s.Add("b.jpg", "photo b", "a.jpg");
+               s.checkedOut = "in";
+               s.fuseView = std::make_unique<FuseMount>(KESTRIN_FAILING_FS, s.in.string(),
+                                                        s.viewBase.Path() + "/view",
+                                                        s.viewBase.Path() + "/control");
+               if (!s.fuseView->Mounted()) s.skip = "no FUSE view: " + s.fuseView->Problem();
+               s.target = s.viewBase.Path() + "/view";
+           })
+        << false
+        << ExpectedList{Fails(FileFailure::WouldReplaceInput),
+                        Fails(FileFailure::WouldReplaceInput)};
     QTest::newRow("input folder as an overlay's lower layer, move keeping every name")
         << SetUp([](Scene& s) {
                SixKeepingTheirNames(s);

@@ -21,6 +21,7 @@
 #include "tests/support/child_run.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/fuse_mount.h"
 #include "tests/support/recording_run.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
@@ -119,6 +120,7 @@ class TransferInterruptedTest : public QObject {
     void runEndedMidMoveIsFinishedByTheNext_data();
     void runEndedMidMoveIsFinishedByTheNext();
     void twoRunsAtOnceOntoOneCardKeepEveryFile();
+    void refusedMoveThroughAViewStaysAfterAKill();
     void sourceReplacedWhileMovedStays();
 };
 
@@ -285,26 +287,31 @@ void TransferInterruptedTest::killedRunLeavesNothingHalfDone() {
 }
 
 // A run ended (as by a kill) in the middle of a Move onto a memory card:
-// right after a copy was published under its name while its source was
-// still there, or right after a file lower-cased in place was renamed to
-// its step name. Nothing is lost, and the next run finishes every file from
-// the ended run's record: each file then once, under its new name, whole,
-// and no file of the program's own left once the dead run's are old enough.
-// A folder of backups (the same names, bytes and times) moved onto the
-// ended run's copies instead is refused: the backups stay.
+// right after the publishing of a copy was noted (its source still there),
+// or right after a file lower-cased in place was renamed to its step name.
+// Nothing is lost, and the next run finishes every file from the ended
+// run's record: each file then once, under its new name, whole, and no file
+// of the program's own left once the dead run's are old enough. Ended in
+// the instant between a copy's publishing and its note, that one file stays
+// in both places, refused by the next run. A folder of backups (the same
+// names, bytes and times) moved onto the ended run's copies is refused: the
+// backups stay.
 void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext_data() {
     QTest::addColumn<bool>("exfat");
     QTest::addColumn<bool>("inPlace");  // the files lower-cased on the card
     QTest::addColumn<QString>("endAfter");
-    QTest::addColumn<bool>("backups");  // then a folder of backups moved onto the card
+    QTest::addColumn<bool>("backups");        // then a folder of backups moved onto the card
+    QTest::addColumn<QString>("leftInBoth");  // the file a next run refuses
     for (const bool exfat : {true, false}) {
         const std::string card = exfat ? "exFAT" : "FAT";
         QTest::newRow((card + ": moved onto the card").c_str())
-            << exfat << false << ".part 5" << false;
+            << exfat << false << "write:published 5" << false << "";
+        QTest::newRow((card + ": moved onto the card, ended as a copy was published").c_str())
+            << exfat << false << ".part 5" << false << "IMG_1005.JPG";
         QTest::newRow((card + ": lower-cased in place").c_str())
-            << exfat << true << ".respelled 4" << false;
+            << exfat << true << ".respelled 4" << false << "";
         QTest::newRow((card + ": backups moved onto the ended run's copies").c_str())
-            << exfat << false << ".part 5" << true;
+            << exfat << false << "write:published 5" << true << "";
     }
 }
 
@@ -313,6 +320,8 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
     QFETCH(bool, inPlace);
     QFETCH(QString, endAfter);
     QFETCH(bool, backups);
+    QFETCH(QString, leftInBoth);
+    const std::string refused = leftInBoth.toStdString();
     TemporaryFolder base;
     const fs::path disk = base.Path() + "/disk", card = base.Path() + "/card";
     const fs::path backupFolder = base.Path() + "/backups";
@@ -385,7 +394,8 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
     }
     QCOMPARE(reports.size(), photos.size());
     for (const ReportedFile& file : reports) {
-        const bool taken = takenByBackups.contains(file.inputName) && file.outcome.error == EEXIST;
+        const bool taken = (takenByBackups.contains(file.inputName) || file.inputName == refused) &&
+                           file.outcome.error == EEXIST;
         QVERIFY2(file.outcome.done || taken,
                  (file.inputName + ": " + Describe(file.outcome)).c_str());
     }
@@ -395,6 +405,11 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
                                      std::chrono::seconds(0));
     std::set<std::string> expected;
     for (const auto& [photo, data] : photos) expected.insert(finalName(photo));
+    std::set<std::string> leftInInput = takenByBackups;
+    if (!refused.empty()) {
+        leftInInput.insert(refused);
+        QCOMPARE(ReadFile(in / refused), photos[refused]);
+    }
     const std::set<std::string> names = EntryNames(card);
     std::string listed;
     for (const std::string& name : names) listed += name + " ";
@@ -404,7 +419,7 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
         std::string left, taken;
         for (const std::string& name : EntryNames(disk)) left += name + " ";
         for (const std::string& name : takenByBackups) taken += name + " ";
-        QVERIFY2(EntryNames(disk) == takenByBackups, ("left " + left + "; taken " + taken).c_str());
+        QVERIFY2(EntryNames(disk) == leftInInput, ("left " + left + "; taken " + taken).c_str());
     }
 }
 
@@ -453,6 +468,34 @@ void TransferInterruptedTest::twoRunsAtOnceOntoOneCardKeepEveryFile() {
                      contents[(folders[run] / file.inputName).string()]);
         }
     }
+}
+
+// A Move in place through a view of the input folder with numbers of its own
+// (a FUSE file system over it, as sshfs to this machine is): "a.jpg" keeps
+// its name and is refused (the file there is itself), "c.JPG" becomes
+// "c.jpg". The run ends right after that copy is published. The next run
+// finds a note for "a.jpg" in the dead run's record, whose copy was never
+// published: it proves nothing, and "a.jpg" stays.
+void TransferInterruptedTest::refusedMoveThroughAViewStaysAfterAKill() {
+    TemporaryFolder base;
+    const fs::path in = base.Path() + "/in", view = base.Path() + "/view";
+    fs::create_directories(in);
+    FuseMount mount(KESTRIN_FAILING_FS, in.string(), view.string(), base.Path() + "/control");
+    if (!mount.Mounted()) {
+        if (mount.Unavailable()) QSKIP(mount.Problem().c_str());
+        QFAIL(mount.Problem().c_str());
+    }
+    WriteFile(in / "a.jpg", Content("a.jpg", 1, 20000));
+    WriteFile(in / "c.JPG", Content("c.JPG", 1, 20000));
+    std::vector<ReportedFile> reports;
+    QCOMPARE(RunChild(in, view, "--small-letters", ".part 1", &reports), 137);
+    QCOMPARE(ReadFile(in / "a.jpg"), Content("a.jpg", 1, 20000));
+    QCOMPARE(RunChild(in, view, "--small-letters", "", &reports), 0);
+    QCOMPARE(ReadFile(in / "a.jpg"), Content("a.jpg", 1, 20000));
+    for (const ReportedFile& file : reports) {
+        if (file.inputName == "a.jpg") QCOMPARE(file.outcome.error, EEXIST);
+    }
+    QCOMPARE(ReadFile(in / "c.jpg"), Content("c.JPG", 1, 20000));
 }
 
 // Across file systems a move is a copy and then the source's removal. The
