@@ -13,6 +13,9 @@
 
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/fuse_mount.h"
@@ -208,10 +211,16 @@ void TransferStorageTest::runOntoFailingStorage() {
         QVERIFY(map != MAP_FAILED);
         mapped = static_cast<char*>(map);
         sink.onStarted = [&] {
-            mapped[0] = 'x';
             mount.Fail("write", EIO);
-            QCOMPARE(::msync(mapped, 4096, MS_SYNC), -1);
-            QCOMPARE(errno, EIO);
+            // The file system reads what fails when it sees its control
+            // file changed: a write-back may still pass for a moment.
+            bool failed = false;
+            for (int attempt = 0; attempt < 50 && !failed; ++attempt) {
+                mapped[0] = char('x' + attempt % 2);
+                failed = ::msync(mapped, 4096, MS_SYNC) == -1 && errno == EIO;
+                if (!failed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            QVERIFY2(failed, "the write-back of another file never failed");
             mount.Pass("write");
         };
     }
