@@ -35,7 +35,7 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
         // File systems that fold case by their nature; the probe below asks.
         const bool folding = kind == kNtfs || kind == kCifs || kind == kSmb2 || kind == kVboxsf;
         traits.foldsCase = fat || folding;
-        traits.stableIdentity = !fat && !folding && kind != kFuse;
+        traits.stableIdentity = posix::KeepsIdentities(kind);
         traits.restrictedNames = fat;
         traits.flushReachesStorage = !posix::KeptThroughDaemonOrNetwork(kind);
         if (kind == kFuse) traits.restrictedNames = true;  // until the probe says otherwise

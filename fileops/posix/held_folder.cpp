@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "fileops/platform_files.h"
+#include "fileops/posix/file_system_kinds.h"
 #include "fileops/posix/posix_support.h"
 #include "fileops/posix/temporary_files.h"
 
@@ -43,7 +44,13 @@ bool OneFolder(const HeldFolder& a, const HeldFolder& b) {
     if (::fstat(a.Handle(), &x) != 0 || ::fstat(b.Handle(), &y) != 0) return false;
     if (posix::SameFile(x, y)) return true;
     // Seen through a view of its own numbers (sshfs to this machine, a FUSE
-    // view): a file of the program's own made in b shows in a.
+    // view): a file of the program's own made in b shows in a. Only a FUSE
+    // or network file system on one side makes such a view; elsewhere
+    // nothing is written.
+    if (!posix::KeptThroughDaemonOrNetwork(posix::FileSystemKind(a.Handle())) &&
+        !posix::KeptThroughDaemonOrNetwork(posix::FileSystemKind(b.Handle()))) {
+        return false;
+    }
     std::string name;
     const int fd = posix::CreateOwnTemporary(b.Handle(), name);
     if (fd < 0) return false;
