@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -63,12 +64,16 @@ int main(int argc, char* argv[]) {
     window.findChild<QComboBox*>("txtFormat")->setEditText("photo %n.%e");
     kestrin::ProgressWindow& progress = window.Progress();
     window.Renaming().SetRepaintInterval(0);
+    window.Renaming().SetFileByFile(true);
     QObject::connect(&window.Renaming(), &kestrin::RenameRun::fileShown,
                      [&](qint64 done, qint64 total) {
                          if (done == total / 2)
                              ok = Save(progress, out + "/progress-window.png") && ok;
                      });
+    QEventLoop runEnded;
+    QObject::connect(&window.Renaming(), &kestrin::RenameRun::ended, &runEnded, &QEventLoop::quit);
     window.StartRename();
+    if (window.Renaming().Running()) runEnded.exec();
 
     kestrin::AboutWindow about(&window);
     about.show();

@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     });
     tick.start(5);
     clock.start();
-    run.TransferAll(argv[1], argv[2], lists);
+    bench::RunToEnd(run, argv[1], argv[2], lists);
     const qint64 end = clock.nsecsElapsed();
     if (end - last > longest) {
         longest = end - last;

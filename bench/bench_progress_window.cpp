@@ -40,7 +40,6 @@ int main(int argc, char* argv[]) {
     };
     testing::RecordingSink sink;
     sink.keepFiles = false;
-    bool running = false;
     RenameRun run;
     ProgressWindow window(run);
     bench::EventCounter counter(QEvent::Paint);
@@ -50,12 +49,12 @@ int main(int argc, char* argv[]) {
     for (int round = 0; round < 3; ++round) {
         const char* nullOut = emptied(argv[2]);
         plain = std::min(plain, bench::BestMilliseconds(1, [&] {
-                             RunTransfer(argv[1], nullOut, lists, sink, running);
+                             RunTransfer(argv[1], nullOut, lists, sink);
                          }));
         const char* windowOut = emptied(argv[3]);
         counter.count = 0;
         const double took =
-            bench::BestMilliseconds(1, [&] { run.TransferAll(argv[1], windowOut, lists); });
+            bench::BestMilliseconds(1, [&] { bench::RunToEnd(run, argv[1], windowOut, lists); });
         if (took < shown) {
             shown = took;
             paints = counter.count;

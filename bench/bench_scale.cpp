@@ -26,12 +26,11 @@ void Run(const char* label, const char* in, const char* out, testing::PlainLists
          std::int64_t cancelAfter) {
     testing::RecordingSink sink;
     sink.keepFiles = false;
-    bool running = false;
-    sink.onPump = [&](std::int64_t reported) {
-        if (cancelAfter > 0 && reported == cancelAfter) running = false;
+    sink.onFile = [&](std::int64_t reported) {
+        if (cancelAfter > 0 && reported == cancelAfter) sink.stop.request_stop();
     };
-    const double took =
-        bench::BestMilliseconds(1, [&] { RunTransfer(in, out, lists, sink, running); });
+    const double took = bench::BestMilliseconds(
+        1, [&] { RunTransfer(in, out, lists, sink, sink.stop.get_token()); });
     std::printf("%s ms\t%.0f\n%s reported\t%lld\n%s failed\t%lld\n%s files in output\t%zu\n", label,
                 took, label, static_cast<long long>(sink.reported), label,
                 static_cast<long long>(sink.failed), label, CountFiles(out));

@@ -54,7 +54,6 @@ int main(int argc, char* argv[]) {
         std::strcmp(argv[1], "move") == 0 ? TransferMode::Move : TransferMode::Copy);
     testing::RecordingSink sink;
     sink.keepFiles = false;
-    bool running = false;
     const std::size_t workers = argc == 5 ? std::size_t(std::atol(argv[4])) : 0;
     // Asked before the run, while the output folder is as the run finds it:
     // looking it over again afterwards would add to the process's time.
@@ -62,7 +61,7 @@ int main(int argc, char* argv[]) {
                                             : TransferWorkers(argv[2], argv[3], lists.mode,
                                                               std::int64_t(lists.inputs.size()));
     const double took = bench::BestMilliseconds(
-        1, [&] { RunTransfer(argv[2], argv[3], lists, sink, running, workers); });
+        1, [&] { RunTransfer(argv[2], argv[3], lists, sink, {}, workers); });
     std::printf("%s %zu files\t%.1f\t%zu workers\n", argv[1], lists.inputs.size(), took, chosen);
     return sink.failed == 0 ? 0 : 1;
 }

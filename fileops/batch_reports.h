@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -46,23 +47,19 @@ class BatchReports {
     }
 
     // Finishes the batch (finish removes its sources and gives the moves'
-    // outcomes, in order) and reports its files, each followed by the
-    // events; false when running was cleared meanwhile.
-    bool Finish(const std::function<std::vector<FileOutcome>()>& finish, const TransferLists& lists,
-                TransferProgress& progress, const bool& running) {
-        if (waiting_.empty()) return true;
+    // outcomes, in order) and reports its files, of total; false where a
+    // stop was asked for meanwhile.
+    bool Finish(const std::function<std::vector<FileOutcome>()>& finish, std::int64_t total,
+                TransferProgress& progress, const std::stop_token& stop) {
+        if (waiting_.empty()) return !stop.stop_requested();
         const std::vector<FileOutcome> outcomes = finish();
-        bool goOn = true;
         std::size_t next = 0;
         for (const Waiting& file : waiting_) {
             const FileOutcome& outcome = file.decided ? *file.decided : outcomes.at(next++);
-            progress.FileDone(file.inputName, file.newName, file.position + 1, lists.InputCount(),
-                              outcome);
-            progress.PumpEvents();
-            goOn = goOn && running;
+            progress.FileDone(file.inputName, file.newName, file.position + 1, total, outcome);
         }
         waiting_.clear();
-        return goOn;
+        return !stop.stop_requested();
     }
 
   private:

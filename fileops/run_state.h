@@ -189,17 +189,6 @@ class Run {
                                         work.renamed.written);
     }
 
-    FileOutcome Transfer(std::int64_t position, TransferMode mode, const std::string& inputName,
-                         const std::string& newName, const platform::CopyProgress& progress) {
-        Work work;
-        work.position = position;
-        work.mode = mode;
-        work.inputName = inputName;
-        work.newName = newName;
-        Decide(work);
-        return Complete(work, progress);
-    }
-
     // How many workers suit the output folder's storage, for count files of
     // a run that starts in mode.
     std::size_t Workers(std::size_t asked, std::int64_t count, TransferMode mode) const {
@@ -225,6 +214,9 @@ class Run {
             1, std::min<std::size_t>(chosen,
                                      static_cast<std::size_t>(std::max<std::int64_t>(count, 1))));
     }
+
+    // A driver that cannot take two writers at once.
+    bool OneWriterAtATime() const { return traits_.oneWriterAtATime; }
 
     // Whether the batch holds a file with more names in the list, still to
     // be moved: its names go together, once all of them are published.

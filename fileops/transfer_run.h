@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 #include <string>
+
 #include "fileops/file_step.h"
 
 namespace kestrin {
@@ -54,8 +56,9 @@ struct FileOutcome {
     }
 };
 
-// What the run reads, afresh at every position: the input list, the preview
-// list and the mode can all change between two files.
+// What the run reads: the input list, the new names and the mode, as they
+// stood when it started. They must not change while it runs; the run may
+// read them on a thread of its own.
 class TransferLists {
   public:
     virtual ~TransferLists() = default;
@@ -69,40 +72,38 @@ class TransferLists {
 // How long a copy goes on before the run tells its progress again.
 inline constexpr std::chrono::milliseconds kFileProgressInterval{50};
 
-// Where the run reports, in this order: RunStarted once, then FileDone and
-// PumpEvents after each file.
+// Where the run reports, on the thread that called RunTransfer and in this
+// order: RunStarted once, then FileDone after each file, FileProgress
+// during a long one.
 class TransferProgress {
   public:
     virtual ~TransferProgress() = default;
     virtual void RunStarted(TransferMode mode) = 0;
     virtual void FileDone(const std::string& inputName, const std::string& newName,
                           std::int64_t done, std::int64_t total, const FileOutcome& outcome) = 0;
-    // Lets every pending window event be handled; Cancel clears running here.
-    virtual void PumpEvents() = 0;
     // While the file at position done (0-based) of total is copied: bytes
-    // copied of size. The run tells it, then pumps events, whenever a part
-    // of the copy ends kFileProgressInterval or more after the file began
-    // or after it last told; Cancel then stops the copy at once.
+    // copied of size. The run tells it whenever a part of the copy ends
+    // kFileProgressInterval or more after the file began or after it last
+    // told.
     virtual void FileProgress(std::int64_t /*done*/, std::int64_t /*total*/,
                               std::int64_t /*copied*/, std::int64_t /*size*/) {}
 };
 
-// Runs over the lists until their end or until running is cleared after a
-// file, or during the copy of a file (that file is then not reported and
-// nothing of it is left). Copy replaces an existing target, but never one of the listed input
+// Runs over the lists until their end or until stop is requested: then no
+// further file is begun, and a file whose copy is under way is stopped
+// within it (that file is then not reported and nothing of it is left). Copy replaces an existing target, but never one of the listed input
 // files nor a file this run has written; Move never replaces anything. A
 // file that fails is reported with its reason and the run goes on.
 //
 // The files are copied or moved by a few workers at once (workers of them;
 // 0 chooses by the output folder's kind, never more than the files), each
 // file's guards decided before it is handed out. Every report is still made
-// on the calling thread, in the order the files finish, each file once; the
-// lists are read when a file is handed out. Cancel starts no further file:
-// what was done ahead of its turn leaves nothing (a copy is dropped, a
-// rename put back). With one worker the run takes one file after the other.
+// on the calling thread, in the order of the list, each file once. A stop
+// starts no further file: what was done ahead of its turn leaves nothing (a
+// copy is dropped, a rename put back).
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
-                 const TransferLists& lists, TransferProgress& progress, bool& running,
-                 std::size_t workers = 0);
+                 const TransferLists& lists, TransferProgress& progress,
+                 std::stop_token stop = {}, std::size_t workers = 0);
 
 // How many workers a run into outputFolder takes for count files, as
 // RunTransfer chooses them (0 where the folder cannot be opened).

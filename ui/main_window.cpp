@@ -203,6 +203,7 @@ void MainWindow::CreateControls() {
 
     connect(previewButton_, &QPushButton::clicked, this, [this] { BuildPreview(); });
     connect(renameButton_, &QPushButton::clicked, this, &MainWindow::StartRename);
+    connect(&run_, &RenameRun::ended, this, &MainWindow::RunEnded);
     connect(browseInput_, &ClickableLabel::clicked, this, &MainWindow::BrowseInput);
     connect(browseOutput_, &ClickableLabel::clicked, this, &MainWindow::BrowseOutput);
     // The "..." labels stay out of the Tab order; keys open their choosers

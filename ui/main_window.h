@@ -3,6 +3,7 @@
 // the new names, the output folder, the name format and the numbering.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <future>
 #include <memory>
@@ -105,6 +106,8 @@ class MainWindow : public QMainWindow {
     void ToggleMode(QAction* clicked);
     void ShowCountInCaption();
     void RunTransferInProgressWindow();
+    // After a run: the commands back, the focus where it was, the failures told.
+    void RunEnded();
     void ReportFailures();
     // The naming rules of the output folder's file system, as a run into it meets them.
     NamingRules OutputNamingRules();
@@ -157,6 +160,8 @@ class MainWindow : public QMainWindow {
     RenameRun run_;
     std::unique_ptr<ProgressWindow> progress_;
     bool closeAfterRun_ = false;
+    QPointer<QWidget> focusBeforeRun_;
+    TransferMode runMode_ = TransferMode::Copy;
     FolderChooser chooseFolder_ = BrowseForFolderPath;
     MessageShower showMessage_;
 };

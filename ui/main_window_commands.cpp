@@ -33,21 +33,24 @@ namespace {
 
 std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
-// What a run reads from the window: the two lists and the mode, afresh.
-class WindowLists : public TransferLists {
+// What a run reads: the two lists and the mode as they stood at its start.
+class ListsAtStart : public TransferLists {
   public:
-    WindowLists(const NameListModel& inputs, const NameListModel& newNames,
-                std::function<TransferMode()> mode)
-        : inputs_(inputs), newNames_(newNames), mode_(std::move(mode)) {}
-    std::int64_t InputCount() const override { return inputs_.rowCount(); }
-    std::string InputName(std::int64_t i) const override { return inputs_.NameAt(i); }
-    std::string NewName(std::int64_t i) const override { return newNames_.NameAt(i); }
-    TransferMode Mode() const override { return mode_(); }
+    ListsAtStart(const NameList& inputs, const NameList& newNames, TransferMode mode)
+        : inputs_(inputs), newNames_(newNames), mode_(mode) {}
+    std::int64_t InputCount() const override { return std::int64_t(inputs_.size()); }
+    std::string InputName(std::int64_t i) const override { return At(inputs_, i); }
+    std::string NewName(std::int64_t i) const override { return At(newNames_, i); }
+    TransferMode Mode() const override { return mode_; }
 
   private:
-    const NameListModel& inputs_;
-    const NameListModel& newNames_;
-    std::function<TransferMode()> mode_;
+    static std::string At(const NameList& names, std::int64_t i) {
+        return i >= 0 && std::size_t(i) < names.size() ? std::string(names[std::size_t(i)])
+                                                       : std::string();
+    }
+    const NameList inputs_;
+    const NameList newNames_;
+    const TransferMode mode_;
 };
 
 }  // namespace
@@ -188,6 +191,11 @@ void MainWindow::ShowCountInCaption() {
 }
 
 void MainWindow::StartRename() {
+    // During a run the lists stay as they are: the run's window comes forward.
+    if (run_.Running()) {
+        RunTransferInProgressWindow();
+        return;
+    }
     if (!IsFolderPath(Bytes(outputFolderBox_->currentText()))) {
         showMessage_(this, "Error...", "The path output is not a valid directory", {});
         outputFolderBox_->setFocus();
@@ -207,23 +215,29 @@ void MainWindow::StartRename() {
 // folder typed into the box since, and not confirmed with Enter, holds other
 // files than the list shows, perhaps under the same names.
 void MainWindow::RunTransferInProgressWindow() {
-    const WindowLists lists(inputModel_, previewModel_, [this] { return Mode(); });
+    if (run_.Running()) {
+        run_.Start({}, {}, {});  // the progress window comes forward
+        return;
+    }
     // Disabling the frames moves the focus on; it comes back where it was
     // once the run has ended.
-    const QPointer<QWidget> focus = focusWidget();
+    focusBeforeRun_ = focusWidget();
+    runMode_ = Mode();
     SetRunCommandsEnabled(false);
     Progress();  // the window that shows the run
-    const bool ran = run_.TransferAll(listedFolder_, Bytes(outputFolderBox_->currentText()), lists);
+    run_.Start(listedFolder_, Bytes(outputFolderBox_->currentText()),
+               std::make_shared<const ListsAtStart>(inputModel_.Names(), previewModel_.Names(),
+                                                    runMode_));
+}
+
+void MainWindow::RunEnded() {
     SetRunCommandsEnabled(true);
-    if (!ran) return;
-    if (!closeAfterRun_) {
-        activateWindow();
-        if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
     if (closeAfterRun_) {
         close();
         return;
     }
+    activateWindow();
+    if (focusBeforeRun_) focusBeforeRun_->setFocus(Qt::ActiveWindowFocusReason);
     ReportFailures();
 }
 
@@ -231,7 +245,7 @@ void MainWindow::ReportFailures() {
     const std::vector<FailedFile>& failures = run_.Failures();
     if (failures.empty()) return;
     const FailureMessage message =
-        DescribeFailures(failures, run_.Handled(), Mode() == TransferMode::Copy);
+        DescribeFailures(failures, run_.Handled(), runMode_ == TransferMode::Copy);
     showMessage_(this, "Not renamed...", message.text, message.details);
 }
 

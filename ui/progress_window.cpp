@@ -62,6 +62,8 @@ ProgressWindow::ProgressWindow(RenameRun& run)
     connect(&run_, &RenameRun::pairChanged, this, &ProgressWindow::ShowPair);
     connect(&run_, &RenameRun::barChanged, this, &ProgressWindow::SetBar);
     connect(&run_, &RenameRun::ended, this, &QWidget::close);
+    exposedPoll_.setInterval(5);
+    connect(&exposedPoll_, &QTimer::timeout, this, &ProgressWindow::BeginWhenExposed);
 }
 
 void ProgressWindow::PlaceControls() {
@@ -112,6 +114,12 @@ void ProgressWindow::ShowStarting(TransferMode mode) {
     modeLabel_->clear();
     ShowWithTheKeyboard();
     SetBar(0);
+    // The files wait until the window is on the screen: a compositor maps
+    // a window only after the program has answered its first configure,
+    // and a short run would end before it is seen (half a second at most).
+    run_.HoldUntilShown();
+    shownWait_.start();
+    exposedPoll_.start();
 }
 
 void ProgressWindow::ShowWithTheKeyboard() {
@@ -120,18 +128,16 @@ void ProgressWindow::ShowWithTheKeyboard() {
     // The window takes the keyboard, on Cancel, so that Space stops the run
     // (the button shows it has the focus, as after a Tab), as a window that
     // was asked for does (under Wayland through the compositor's activation
-    // protocol); and the run starts once it shows: a compositor maps a
-    // window only after the program has answered its first configure, which
-    // a run that keeps the program busy would delay (half a second at most).
+    // protocol).
     activateWindow();
     setAttribute(Qt::WA_KeyboardFocusChange);
     cancelButton_->setFocus(Qt::ActiveWindowFocusReason);
-    QElapsedTimer waited;
-    waited.start();
-    QTimer wake;
-    wake.start(10);
-    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void ProgressWindow::BeginWhenExposed() {
+    if (!(windowHandle() && windowHandle()->isExposed()) && shownWait_.elapsed() < 500) return;
+    exposedPoll_.stop();
+    run_.Begin();
 }
 
 void ProgressWindow::ShowMode(TransferMode mode) {

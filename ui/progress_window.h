@@ -3,6 +3,8 @@
 // growing bar and Cancel. It shows what its run tells it; Cancel and its
 // close box stop the run.
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -36,6 +38,8 @@ class ProgressWindow : public QWidget {
     void ShowStarting(TransferMode mode);
     // Shows the window in front, active, with the focus on Cancel.
     void ShowWithTheKeyboard();
+    // Lets the run begin once the window is on the screen.
+    void BeginWhenExposed();
     void ShowMode(TransferMode mode);
     void ShowPair(const std::string& inputName, const std::string& newName);
     // The bar at fraction of its container's width.
@@ -52,6 +56,8 @@ class ProgressWindow : public QWidget {
     std::array<QLabel*, 3> percents_{};  // "0%", "50%", "100%"
     double fraction_ = 0;                // of the bar shown
     std::unique_ptr<DesignUnits> units_;
+    QTimer exposedPoll_;
+    QElapsedTimer shownWait_;
     RenameRun& run_;
 };
 

@@ -1,29 +1,211 @@
 #include "ui/rename_run.h"
 
-#include <QApplication>
+#include <QMetaObject>
+#include <deque>
+#include <optional>
+#include <utility>
 
 namespace kestrin {
 
-bool RenameRun::TransferAll(const std::string& inputFolder, const std::string& outputFolder,
-                            const TransferLists& lists) {
+// The run's side: what the transfer reports, kept in order until the
+// window's thread takes it. A long run of small files makes many reports
+// between two turns of the window's event loop; one call is posted for
+// all that wait, and the progress within a file replaces the one before.
+class RenameRun::Reports : public TransferProgress {
+  public:
+    struct Report {
+        enum class Kind { Started, File, Progress, End } kind = Kind::File;
+        TransferMode mode = TransferMode::Copy;
+        std::string inputName, newName;
+        std::int64_t done = 0, total = 0, copied = 0, size = 0;
+        FileOutcome outcome;
+    };
+
+    Reports(RenameRun& owner, bool fileByFile) : owner_(owner), fileByFile_(fileByFile) {}
+
+    void SetStop(std::stop_token stop) { stop_ = std::move(stop); }
+
+    void RunStarted(TransferMode mode) override {
+        Report report;
+        report.kind = Report::Kind::Started;
+        report.mode = mode;
+        Put(std::move(report));
+    }
+    void FileDone(const std::string& inputName, const std::string& newName, std::int64_t done,
+                  std::int64_t total, const FileOutcome& outcome) override {
+        Report report;
+        report.inputName = inputName;
+        report.newName = newName;
+        report.done = done;
+        report.total = total;
+        report.outcome = outcome;
+        const std::uint64_t serial = Put(std::move(report));
+        if (!fileByFile_) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        released_.wait(lock, stop_, [&] { return shown_ >= serial; });
+    }
+    void FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,
+                      std::int64_t size) override {
+        Report report;
+        report.kind = Report::Kind::Progress;
+        report.done = done;
+        report.total = total;
+        report.copied = copied;
+        report.size = size;
+        Put(std::move(report));
+    }
+    void Ended() {
+        Report report;
+        report.kind = Report::Kind::End;
+        Put(std::move(report));
+    }
+
+    // The oldest report not taken yet, one at a time, so that a window
+    // event loop run by one of them takes the next in order.
+    std::optional<Report> Next() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (waiting_.empty()) {
+            posted_ = false;
+            return std::nullopt;
+        }
+        Report report = std::move(waiting_.front());
+        waiting_.pop_front();
+        return report;
+    }
+    // The files reported so far have been shown.
+    void Shown(std::uint64_t serial) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            shown_ = serial;
+        }
+        released_.notify_all();
+    }
+
+  private:
+    // Queues report and returns its number among the files.
+    std::uint64_t Put(Report&& report) {
+        bool post = false;
+        std::uint64_t serial = 0;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (report.kind == Report::Kind::Progress && !waiting_.empty() &&
+                waiting_.back().kind == Report::Kind::Progress) {
+                waiting_.back() = std::move(report);
+            } else {
+                if (report.kind == Report::Kind::File) ++files_;
+                waiting_.push_back(std::move(report));
+            }
+            serial = files_;
+            post = !std::exchange(posted_, true);
+        }
+        if (post) QMetaObject::invokeMethod(&owner_, [this] { owner_.TakeReports(); },
+                                            Qt::QueuedConnection);
+        return serial;
+    }
+
+    RenameRun& owner_;
+    const bool fileByFile_;
+    std::stop_token stop_;
+    std::mutex mutex_;
+    std::condition_variable_any released_;
+    std::deque<Report> waiting_;
+    bool posted_ = false;
+    std::uint64_t files_ = 0, shown_ = 0;
+};
+
+RenameRun::RenameRun() = default;
+
+RenameRun::~RenameRun() {
+    if (thread_.joinable()) {
+        thread_.request_stop();
+        thread_.join();
+    }
+}
+
+bool RenameRun::Start(const std::string& inputFolder, const std::string& outputFolder,
+                      std::shared_ptr<const TransferLists> lists) {
     if (running_) {
         emit askedAgain();
         return false;
     }
+    running_ = true;
+    held_ = false;
     failures_.clear();
     handled_ = 0;
-    emit starting(lists.Mode());
     sinceRepaint_.invalidate();
-    lists_ = &lists;
     fileShown_ = false;
     unshownPair_ = unshownBar_ = false;
-    RunTransfer(inputFolder, outputFolder, lists, *this, running_);
-    lists_ = nullptr;
+    inputFolder_ = inputFolder;
+    outputFolder_ = outputFolder;
+    lists_ = std::move(lists);
+    emit starting(lists_->Mode());
+    if (!held_) Begin();
+    return true;
+}
+
+void RenameRun::Begin() {
+    if (!running_ || thread_.joinable() || reports_) return;
+    reports_ = std::make_unique<Reports>(*this, fileByFile_);
+    thread_ = std::jthread([this, reports = reports_.get()](std::stop_token stop) {
+        reports->SetStop(stop);
+        RunTransfer(inputFolder_, outputFolder_, *lists_, *reports, stop);
+        reports->Ended();
+    });
+}
+
+void RenameRun::Cancel() {
+    if (thread_.joinable()) {
+        thread_.request_stop();
+    } else if (running_) {
+        // Cancelled before the view was shown: nothing was begun.
+        held_ = false;
+        RunEnded();
+    }
+}
+
+void RenameRun::TakeReports() {
+    while (reports_) {
+        const std::optional<Reports::Report> next = reports_->Next();
+        if (!next) return;
+        const Reports::Report& report = *next;
+        switch (report.kind) {
+            case Reports::Report::Kind::Started:
+                RunStarted(report.mode);
+                break;
+            case Reports::Report::Kind::File:
+                FileDone(report.inputName, report.newName, report.done, report.total,
+                         report.outcome);
+                if (fileByFile_ && reports_) {
+                    // Released once the events this file's report posted are handled.
+                    const auto serial = static_cast<std::uint64_t>(handled_);
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, serial] {
+                            if (reports_) reports_->Shown(serial);
+                        },
+                        Qt::QueuedConnection);
+                }
+                break;
+            case Reports::Report::Kind::Progress:
+                FileProgress(report.done, report.total, report.copied, report.size);
+                break;
+            case Reports::Report::Kind::End:
+                RunEnded();
+                return;
+        }
+    }
+}
+
+void RenameRun::RunEnded() {
+    if (thread_.joinable()) thread_.join();
+    thread_ = {};
+    reports_.reset();
     // A run that stops before its last file, on Cancel or otherwise, ends on
     // a file whose repaint may have been skipped.
     ShowLastFileDone();
+    lists_.reset();
+    running_ = false;
     emit ended();
-    return true;
 }
 
 void RenameRun::RunStarted(TransferMode mode) {
@@ -50,7 +232,7 @@ void RenameRun::FileDone(const std::string& inputName, const std::string& newNam
         failures_.push_back({inputName, newName, outcome.failure, outcome.error,
                              outcome.leftoverError, outcome.step});
     }
-    // Painting more often than a screen can show would only slow the run.
+    // Painting more often than a screen can show would only slow the window.
     const bool last = done >= total;
     const double fraction =
         total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
@@ -84,7 +266,5 @@ void RenameRun::FileProgress(std::int64_t done, std::int64_t total, std::int64_t
     unshownBar_ = false;
     sinceRepaint_.start();
 }
-
-void RenameRun::PumpEvents() { QApplication::processEvents(); }
 
 }  // namespace kestrin

@@ -1,12 +1,19 @@
 #pragma once
-// A rename run as the windows meet it: the transfer over the window's lists,
-// the files that failed and how many were handled, and what a view of the
-// run should show, told through signals at the pace a screen can show.
+// A rename run as the windows meet it: the transfer on a thread of its own
+// over the lists as they stood at its start, its reports brought to the
+// window's thread in the order of the list, the files that failed and how
+// many were handled, and what a view of the run should show, told through
+// signals at the pace a screen can show.
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fileops/transfer_run.h"
@@ -14,18 +21,28 @@
 
 namespace kestrin {
 
-class RenameRun : public QObject, public TransferProgress {
+class RenameRun : public QObject {
     Q_OBJECT
   public:
-    // Runs the transfer over lists and returns when it has ended. While a
-    // run goes on, only asks the view to come forward and returns false.
-    bool TransferAll(const std::string& inputFolder, const std::string& outputFolder,
-                     const TransferLists& lists);
+    RenameRun();
+    // Stops a run that goes on and waits for its thread.
+    ~RenameRun() override;
 
+    // Starts a run over lists, which it keeps until it ends, and returns at
+    // once; ended tells when the run is over. While a run goes on, only
+    // asks the view to come forward and returns false.
+    bool Start(const std::string& inputFolder, const std::string& outputFolder,
+               std::shared_ptr<const TransferLists> lists);
+
+    // From Start to the handling of the run's end (ended is emitted last).
     bool Running() const { return running_; }
-    // Clears Running: the run stops after the file in hand, or within the
-    // copy of a large one.
-    void Cancel() { running_ = false; }
+    // The run stops after the files in hand, or within the copy of a large one.
+    void Cancel();
+    // Called by a view during starting: the files wait until it calls
+    // Begin, once it is on the screen.
+    void HoldUntilShown() { held_ = true; }
+    void Begin();
+
     // The files of the last run that failed, and how many it handled.
     const std::vector<FailedFile>& Failures() const { return failures_; }
     std::int64_t Handled() const { return handled_; }
@@ -34,17 +51,14 @@ class RenameRun : public QObject, public TransferProgress {
     // last file done is always shown, however the run ends. 0 shows every
     // file.
     void SetRepaintInterval(int milliseconds) { repaintInterval_ = milliseconds; }
-
-    void RunStarted(TransferMode mode) override;
-    void FileDone(const std::string& inputName, const std::string& newName, std::int64_t done,
-                  std::int64_t total, const FileOutcome& outcome) override;
-    void PumpEvents() override;
-    void FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,
-                      std::int64_t size) override;
+    // Each file waits until the window's thread has handled its report and
+    // the events that report posted (a Cancel clicked on it, say): for the
+    // tests and the screenshots, which act after a given file.
+    void SetFileByFile(bool fileByFile) { fileByFile_ = fileByFile; }
 
   signals:
     // A run in the lists' mode is about to begin: the view shows itself,
-    // empty and with the keyboard, before the slot returns.
+    // empty and with the keyboard.
     void starting(TransferMode mode);
     // A run was asked for while one goes on: the view comes forward.
     void askedAgain();
@@ -61,6 +75,16 @@ class RenameRun : public QObject, public TransferProgress {
     void ended();
 
   private:
+    class Reports;
+
+    // The run's reports, handled on the window's thread in the order made.
+    void TakeReports();
+    void RunStarted(TransferMode mode);
+    void FileDone(const std::string& inputName, const std::string& newName, std::int64_t done,
+                  std::int64_t total, const FileOutcome& outcome);
+    void FileProgress(std::int64_t done, std::int64_t total, std::int64_t copied,
+                      std::int64_t size);
+    void RunEnded();
     // Before the first file is done: the names at position of the run's lists.
     void ShowPairInHand(std::int64_t position);
     // As the run ends: the names and the share of the last file done, where
@@ -68,8 +92,13 @@ class RenameRun : public QObject, public TransferProgress {
     void ShowLastFileDone();
 
     bool running_ = false;
-    const TransferLists* lists_ = nullptr;  // while a run goes on
-    bool fileShown_ = false;                // a done file's names are shown
+    bool held_ = false;
+    bool fileByFile_ = false;
+    std::string inputFolder_, outputFolder_;
+    std::shared_ptr<const TransferLists> lists_;  // while a run goes on
+    std::unique_ptr<Reports> reports_;
+    std::jthread thread_;
+    bool fileShown_ = false;  // a done file's names are shown
     // The last file done, where the view was not told of it: its names
     // (unshownPair_), and its share of the run where no later change of
     // the bar went past it (unshownBar_).

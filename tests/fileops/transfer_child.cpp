@@ -29,7 +29,6 @@ struct PrintingProgress : TransferProgress {
         }
         std::fflush(stdout);
     }
-    void PumpEvents() override {}
 };
 
 }  // namespace
@@ -56,7 +55,6 @@ int main(int argc, char** argv) {
         lists.newNames.push_back(small);
     }
     PrintingProgress progress;
-    bool running = false;
-    RunTransfer(argv[1], argv[2], lists, progress, running, testing::TestWorkers());
+    RunTransfer(argv[1], argv[2], lists, progress, {}, testing::TestWorkers());
     return 0;
 }

@@ -290,8 +290,7 @@ void TransferAttributesTest::keepsWhatTheToolsKeep() {
                                                    out.string(), lists.mode, sink.files, 60000);
         QVERIFY2(problem.empty(), problem.c_str());
     } else {
-        bool running = false;
-        RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+        RunTransfer(in.string(), out.string(), lists, sink, {}, TestWorkers());
     }
     const Snapshot after = TakeJoinedSnapshot(roots);
     QCOMPARE(sink.files.size(), std::size_t(1));
@@ -400,8 +399,7 @@ void TransferAttributesTest::failsWhereAnAttributeCannotBeKept() {
     sink.lists = &lists;
     const auto roots = Roots(in, out);
     const Snapshot before = TakeJoinedSnapshot(roots);
-    bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+    RunTransfer(in.string(), out.string(), lists, sink, {}, TestWorkers());
     const Snapshot after = TakeJoinedSnapshot(roots);
 
     QCOMPARE(sink.files.size(), std::size_t(1));
@@ -485,8 +483,7 @@ void TransferAttributesTest::failsWhereTheTargetRefusesAnAttribute() {
     sink.lists = &lists;
     const auto roots = Roots(in, out);
     const Snapshot before = TakeJoinedSnapshot(roots);
-    bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+    RunTransfer(in.string(), out.string(), lists, sink, {}, TestWorkers());
     mount.FailNothing();
     const Snapshot after = TakeJoinedSnapshot(roots);
 

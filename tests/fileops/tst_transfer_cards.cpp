@@ -222,8 +222,7 @@ void TransferCardsTest::runOntoCard() {
     RecordingSink sink;
     sink.lists = &lists;
     const Snapshot before = TakeSnapshot(root);
-    bool running = false;
-    RunTransfer(in.string(), target.string(), lists, sink, running, TestWorkers());
+    RunTransfer(in.string(), target.string(), lists, sink, {}, TestWorkers());
     const Snapshot after = TakeSnapshot(root);
 
     QCOMPARE(sink.files.size(), expected.size());

@@ -165,7 +165,7 @@ struct Scene {
         renamedFrom = folder;
         renamedTo = folder + ".old";
         const fs::path path = root + "/" + folder;
-        sink.onPump = [this, path, elsewhere](std::int64_t done) {
+        sink.onFile = [this, path, elsewhere](std::int64_t done) {
             if (done != 1) return;
             fs::rename(path, path.string() + ".old");
             fs::create_directory_symlink(elsewhere, path);
@@ -296,7 +296,7 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
     QTest::newRow("output folder removed during the run") << SetUp([](Scene& s) {
         s.OutputFolder();
         s.ThreeFiles();
-        s.sink.onPump = [&s](std::int64_t done) {
+        s.sink.onFile = [&s](std::int64_t done) {
             if (done == 1) fs::remove_all(s.out);
         };
         s.changes.push_back(
@@ -535,8 +535,7 @@ void TransferFaultsTest::runKeepsItsPromise() {
                                  scene.lists.mode, scene.sink.files, 30000);
         QVERIFY2(problem.empty(), problem.c_str());
     } else {
-        bool running = false;
-        RunTransfer(scene.in.string(), scene.target.string(), scene.lists, scene.sink, running,
+        RunTransfer(scene.in.string(), scene.target.string(), scene.lists, scene.sink, {},
                     TestWorkers());
     }
     const Snapshot after = TakeSnapshot(scene.root);

@@ -386,8 +386,7 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
         }
         RecordingSink sink;
         sink.lists = &lists;
-        bool running = false;
-        RunTransfer(in.string(), card.string(), lists, sink, running, TestWorkers());
+        RunTransfer(in.string(), card.string(), lists, sink, {}, TestWorkers());
         reports = sink.files;
     } else {
         QCOMPARE(RunChild(in, card, newNames, "", &reports), 0);
@@ -556,8 +555,7 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
         fs::rename(in / ".big.raw.swp", source);
     };
     const Snapshot before = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
-    bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+    RunTransfer(in.string(), out.string(), lists, sink, {}, TestWorkers());
     const Snapshot after = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
 
     QVERIFY2(sink.copiedWhenSaved > 0, "no progress was told while the source was copied");

@@ -146,8 +146,7 @@ void TransferMethodsTest::fastMethodFailsForOnePairOnly() {
         lists.newNames = {"a.bin.new", "b.bin.new", "c.bin.new"};
         RecordingSink sink;
         sink.lists = &lists;
-        bool running = false;
-        RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+        RunTransfer(in.string(), out.string(), lists, sink, {}, TestWorkers());
         files = sink.files;
     }
     const Snapshot after = TakeJoinedSnapshot(roots);

@@ -1,6 +1,6 @@
 // Randomized runs against a simple model of what a run should do: random
 // names (colliding, unusable and odd ones), formats and settings, Copy or
-// Move, the same or another output folder, the mode switched and Cancel at
+// Move, the same or another output folder, and Cancel at
 // random files. Each run is also checked against the promise of a run, and
 // made twice, by a pool of workers and by one worker: the trees after both
 // and the reports of both must be the same.
@@ -176,7 +176,6 @@ void RunSeed(unsigned seed, std::size_t workers, SeedRun& result) {
         }
         lists.mode = chance(0.5) ? TransferMode::Copy : TransferMode::Move;
         const std::size_t cancelAfter = chance(0.3) ? 1 + pick(lists.inputs.size()) : 0;
-        const std::size_t switchAfter = chance(0.3) ? 1 + pick(lists.inputs.size()) : 0;
 
         const Snapshot before = TakeSnapshot(root);
         for (const auto& [path, entry] : before) {
@@ -187,15 +186,10 @@ void RunSeed(unsigned seed, std::size_t workers, SeedRun& result) {
 
         RecordingSink sink;
         sink.lists = &lists;
-        bool running = false;
-        sink.onPump = [&](std::size_t done) {
-            if (done == switchAfter) {
-                lists.mode =
-                    lists.mode == TransferMode::Copy ? TransferMode::Move : TransferMode::Copy;
-            }
-            if (done == cancelAfter) running = false;
+        sink.onFile = [&](std::int64_t done) {
+            if (std::size_t(done) == cancelAfter) sink.stop.request_stop();
         };
-        RunTransfer(root + "/in", root + "/" + outRel, lists, sink, running, workers);
+        RunTransfer(root + "/in", root + "/" + outRel, lists, sink, sink.stop.get_token(), workers);
         const Snapshot after = TakeSnapshot(root);
 
         const std::size_t expectedCount = cancelAfter ? cancelAfter : lists.inputs.size();

@@ -57,12 +57,11 @@ struct Folders {
 
 struct RunResult {
     RecordingSink recorder;
-    bool running = true;
 };
 
 void Run(const fs::path& in, const fs::path& out, Lists& lists, RunResult& result) {
-    result.recorder.running = &result.running;
-    RunTransfer(in.string(), out.string(), lists, result.recorder, result.running, TestWorkers());
+    RunTransfer(in.string(), out.string(), lists, result.recorder,
+                result.recorder.stop.get_token(), TestWorkers());
 }
 
 std::set<std::string> Set(std::initializer_list<std::string> names) { return names; }
@@ -88,9 +87,8 @@ class TransferRunTest : public QObject {
     void moveKeepsBothBesideALookAlike();
     void movesKeepHardLinksAcrossFileSystems_data();
     void movesKeepHardLinksAcrossFileSystems();
-    void stopsOrSwitchesBetweenFiles_data();
-    void stopsOrSwitchesBetweenFiles();
-    void listShrinkingDuringTheRun();
+    void stopsBetweenFiles_data();
+    void stopsBetweenFiles();
     void cancelDuringARunOfManyFiles_data();
     void cancelDuringARunOfManyFiles();
     void emptyList();
@@ -103,8 +101,7 @@ void TransferRunTest::copiesUnderNewNames() {
     lists.newNames = {"file1.jpg", "file2.jpg", "file3.jpg"};
     RunResult r;
     // Without a trailing separator on the output folder, and with one on the input folder.
-    r.recorder.running = &r.running;
-    RunTransfer(f.in.string() + "/", f.out.string(), lists, r.recorder, r.running, TestWorkers());
+    RunTransfer(f.in.string() + "/", f.out.string(), lists, r.recorder, {}, TestWorkers());
 
     QCOMPARE(r.recorder.started, std::vector<TransferMode>{TransferMode::Copy});
     QCOMPARE(r.recorder.files.size(), std::size_t(3));
@@ -116,9 +113,6 @@ void TransferRunTest::copiesUnderNewNames() {
         QCOMPARE(report.total, std::int64_t(3));
         QVERIFY2(report.outcome.done, Describe(report.outcome).c_str());
     }
-    QCOMPARE(r.recorder.pumps, 3);
-    QVERIFY(r.recorder.runningDuringPump);
-    QVERIFY(!r.running);
     QCOMPARE(EntryNames(f.out), Set({"file1.jpg", "file2.jpg", "file3.jpg"}));
     QCOMPARE(ReadFile(f.out / "file2.jpg"), std::string("B"));
     QCOMPARE(EntryNames(f.in), Set({"a.jpg", "b.jpg", "c.jpg"}));
@@ -521,19 +515,15 @@ void TransferRunTest::movesKeepHardLinksAcrossFileSystems() {
     }
 }
 
-void TransferRunTest::stopsOrSwitchesBetweenFiles_data() {
-    QTest::addColumn<QString>("action");
+void TransferRunTest::stopsBetweenFiles_data() {
     QTest::addColumn<int>("afterFile");
-    QTest::addColumn<QString>(
-        "expectedOut");  // one letter per input: c copied, m moved, - untouched
-    QTest::newRow("cancel after the first") << "cancel" << 1 << "c----";
-    QTest::newRow("cancel after the third") << "cancel" << 3 << "ccc--";
-    QTest::newRow("cancel after the last") << "cancel" << 5 << "ccccc";
-    QTest::newRow("switch to move after the second") << "toggle" << 2 << "ccmmm";
+    QTest::addColumn<QString>("expectedOut");  // one letter per input: c copied, - untouched
+    QTest::newRow("cancel after the first") << 1 << "c----";
+    QTest::newRow("cancel after the third") << 3 << "ccc--";
+    QTest::newRow("cancel after the last") << 5 << "ccccc";
 }
 
-void TransferRunTest::stopsOrSwitchesBetweenFiles() {
-    QFETCH(QString, action);
+void TransferRunTest::stopsBetweenFiles() {
     QFETCH(int, afterFile);
     QFETCH(QString, expectedOut);
     Folders f;
@@ -544,17 +534,12 @@ void TransferRunTest::stopsOrSwitchesBetweenFiles() {
         lists.newNames.push_back(std::string(1, c) + ".new");
     }
     RunResult r;
-    r.recorder.onPump = [&](std::int64_t done) {
-        if (done != afterFile) return;
-        if (action == "cancel")
-            r.running = false;
-        else
-            lists.mode = TransferMode::Move;
+    r.recorder.onFile = [&](std::int64_t done) {
+        if (done == afterFile) r.recorder.stop.request_stop();
     };
     Run(f.in, f.out, lists, r);
 
-    const int handled = action == "cancel" ? afterFile : 5;
-    QCOMPARE(int(r.recorder.files.size()), handled);
+    QCOMPARE(int(r.recorder.files.size()), afterFile);
     QCOMPARE(r.recorder.started.front(), TransferMode::Copy);
     for (int i = 0; i < 5; ++i) {
         const std::string name(1, char('a' + i));
@@ -562,48 +547,6 @@ void TransferRunTest::stopsOrSwitchesBetweenFiles() {
         QCOMPARE(fs::exists(f.out / (name + ".new")), expected != '-');
         QCOMPARE(fs::exists(f.in / name), expected != 'm');
     }
-    QVERIFY(!r.running);
-}
-
-void TransferRunTest::listShrinkingDuringTheRun() {
-    Folders f;
-    Lists lists;
-    for (const char* name : {"a", "b", "c", "d"}) {
-        f.Add(name, name);
-        lists.inputs.emplace_back(name);
-        lists.newNames.push_back(std::string(name) + ".new");
-    }
-    RunResult r;
-    r.recorder.onPump = [&](std::int64_t done) {
-        if (done == 1) {
-            // "b" removed from the input list; the preview was not rebuilt.
-            lists.inputs.erase(lists.inputs.begin() + 1);
-            lists.newNames.resize(2);
-        }
-    };
-    Run(f.in, f.out, lists, r);
-    // Position 1 now holds "c" (with b's old new name), position 2 "d" with no
-    // new name; the run ends when the position reaches the count of 3.
-    QCOMPARE(r.recorder.files.size(), std::size_t(3));
-    QCOMPARE(r.recorder.files[1].inputName, std::string("c"));
-    QCOMPARE(r.recorder.files[1].total, std::int64_t(3));
-    QCOMPARE(r.recorder.files[2].inputName, std::string("d"));
-    QCOMPARE(r.recorder.files[2].newName, std::string());
-    QVERIFY(!r.recorder.files[2].outcome.done);
-    QCOMPARE(EntryNames(f.out), Set({"a.new", "b.new"}));
-    QCOMPARE(ReadFile(f.out / "b.new"), std::string("c"));
-
-    // A list emptied during the run ends it.
-    Folders g;
-    g.Add("a", "a");
-    g.Add("b", "b");
-    Lists two;
-    two.inputs = {"a", "b"};
-    two.newNames = {"1", "2"};
-    RunResult emptied;
-    emptied.recorder.onPump = [&](std::int64_t) { two.inputs.clear(); };
-    Run(g.in, g.out, two, emptied);
-    QCOMPARE(emptied.recorder.files.size(), std::size_t(1));
 }
 
 void TransferRunTest::cancelDuringARunOfManyFiles_data() {
@@ -645,9 +588,9 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
     const Snapshot before = TakeSnapshot(in.string());
     RunResult r;
     std::map<std::string, std::string> saved;  // name in the input folder, content
-    r.recorder.onPump = [&](std::int64_t done) {
+    r.recorder.onFile = [&](std::int64_t done) {
         if (done != kFiles / 3) return;
-        r.running = false;
+        r.recorder.stop.request_stop();
         if (!savedAtOldNames) return;
         for (std::size_t i = std::size_t(done); i < lists.inputs.size(); ++i) {
             const std::string& name = lists.inputs[i];
@@ -693,7 +636,6 @@ void TransferRunTest::emptyList() {
     Run(f.in, f.out, lists, r);
     QCOMPARE(r.recorder.started.size(), std::size_t(1));
     QVERIFY(r.recorder.files.empty());
-    QVERIFY(!r.running);
 }
 
 void TransferRunTest::nonUtf8NamesKeepTheirBytes() {

@@ -224,8 +224,7 @@ void TransferStorageTest::runOntoFailingStorage() {
             mount.Pass("write");
         };
     }
-    bool running = false;
-    RunTransfer(in.string(), out.string(), lists, sink, running, TestWorkers());
+    RunTransfer(in.string(), out.string(), lists, sink, {}, TestWorkers());
     mount.FailNothing();
     if (writeBackFails) {
         QCOMPARE(::munmap(mapped, 4096), 0);

@@ -62,10 +62,19 @@ struct Fixture {
         ClickAt(Find<QWidget>(name));
         ReplaceText(window.get(), text);
     }
+    // A key or click that starts a run returns once the run has ended, as
+    // a person waits for it.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         PressKey(window.get(), key, modifiers);
+        WaitForRun();
     }
-    void Click(const char* name) { ClickAt(Find<QWidget>(name)); }
+    void Click(const char* name) {
+        ClickAt(Find<QWidget>(name));
+        WaitForRun();
+    }
+    void WaitForRun() const {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Renaming().Running(), 120000);
+    }
 };
 
 }  // namespace kestrin::testing

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,22 +56,22 @@ struct ReportedFile {
     std::int64_t done = 0, total = 0;
 };
 
-// Records the reports of a run; optional hooks run at its start and in the
-// pump after each file, given how many files were reported.
+// Records the reports of a run; optional hooks run at its start and after
+// each file, given how many files were reported. A hook stops the run
+// through stop.
 struct RecordingSink : TransferProgress {
     // Where each file's mode is read; without lists, the mode the run started in.
     const TransferLists* lists = nullptr;
     // False: only the counts are kept, as for a run of very many files.
     bool keepFiles = true;
-    // The run's running flag, looked at in each pump.
-    const bool* running = nullptr;
+    // Where the hooks stop the run: RunTransfer is given stop.get_token().
+    std::stop_source stop;
 
     std::vector<TransferMode> started;
     std::vector<ReportedFile> files;
-    std::int64_t reported = 0, failed = 0, pumps = 0;
-    bool runningDuringPump = false;
+    std::int64_t reported = 0, failed = 0;
     std::function<void()> onStarted;
-    std::function<void(std::int64_t reported)> onPump;
+    std::function<void(std::int64_t reported)> onFile;
 
     void RunStarted(TransferMode mode) override {
         started.push_back(mode);
@@ -84,11 +85,7 @@ struct RecordingSink : TransferProgress {
             files.push_back(
                 {in, out, lists ? lists->Mode() : started.back(), outcome, done, total});
         }
-    }
-    void PumpEvents() override {
-        ++pumps;
-        if (running) runningDuringPump = *running;
-        if (onPump) onPump(reported);
+        if (onFile) onFile(reported);
     }
 };
 

@@ -59,8 +59,10 @@ struct RunFixture : Fixture {
         Press(Qt::Key_Return);
     }
     void Rename() { Click("Command2"); }
-    // In the pump after file k, click Cancel, the close box, or the main window's close.
+    // Once file k is shown, click Cancel, the close box, or the main
+    // window's close: the run waits for each file to be shown.
     void InPumpAfter(int k, std::function<void()> action) {
+        window->Renaming().SetFileByFile(true);
         QObject::connect(&window->Renaming(), &RenameRun::fileShown, [k, action](qint64 done) {
             if (done == k) QTimer::singleShot(0, action);
         });

@@ -144,8 +144,10 @@ void TextContrastTest::everyTextStandsOut() {
     AboutWindow about(f.window.get());
     about.show();
     ProgressWindow& progress = f.window->Progress();
-    f.window->Renaming().RunStarted(TransferMode::Copy);
-    f.window->Renaming().FileDone("a.txt", "b.txt", 1, 2, FileOutcome::Succeeded());
+    // What a run of two files shows after the first.
+    emit f.window->Renaming().modeStarted(TransferMode::Copy);
+    emit f.window->Renaming().pairChanged("a.txt", "b.txt");
+    emit f.window->Renaming().barChanged(0.5);
     progress.show();
     if (whileOpen) {
         // The windows hear of it through posted events.

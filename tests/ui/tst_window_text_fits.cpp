@@ -232,7 +232,7 @@ void WindowTextFitsTest::everyTextFits() {
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     for (TransferMode mode : {TransferMode::Copy, TransferMode::Move}) {
-        f.window->Renaming().RunStarted(mode);
+        emit f.window->Renaming().modeStarted(mode);
         checker.Window(&progress);
     }
     progress.close();
