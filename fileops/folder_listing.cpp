@@ -54,8 +54,17 @@ class BatchQueue {
 
 }  // namespace
 
-NameList ListFolderFiles(std::string_view folder) {
+namespace {
+
+NameList ListSorted(std::string_view folder, std::vector<FolderEntry>* others) {
     const std::string path = WithTrailingSeparator(folder);
+    // Told on the reading thread, and read once it has ended.
+    platform::TakeOtherEntry other;
+    if (others) {
+        other = [others](std::string_view name, EntryKind kind) {
+            others->push_back({std::string(name), kind});
+        };
+    }
     std::vector<NameList> sorted;
     const auto sortAndKeep = [&sorted](NameList&& batch) {
         SortInNameOrder(batch);
@@ -66,11 +75,11 @@ NameList ListFolderFiles(std::string_view folder) {
     BatchQueue queue;
     std::thread reader;
     try {
-        reader = std::thread([&queue, &path] {
+        reader = std::thread([&queue, &path, &other] {
             try {
-                platform::ListFileNames(path, kListingBatchNames, [&queue](NameList&& batch) {
-                    queue.Put(std::move(batch));
-                });
+                platform::ListFileNames(
+                    path, kListingBatchNames,
+                    [&queue](NameList&& batch) { queue.Put(std::move(batch)); }, other);
                 queue.End(nullptr);
             } catch (...) {
                 queue.End(std::current_exception());
@@ -78,7 +87,7 @@ NameList ListFolderFiles(std::string_view folder) {
         });
     } catch (const std::system_error&) {
         // No thread to be had: read and sort on this one.
-        platform::ListFileNames(path, kListingBatchNames, sortAndKeep);
+        platform::ListFileNames(path, kListingBatchNames, sortAndKeep, other);
         return MergeInNameOrder(sorted);
     }
     try {
@@ -89,6 +98,16 @@ NameList ListFolderFiles(std::string_view folder) {
     }
     reader.join();
     return MergeInNameOrder(sorted);
+}
+
+}  // namespace
+
+NameList ListFolderFiles(std::string_view folder) { return ListSorted(folder, nullptr); }
+
+FolderListing ListFolder(std::string_view folder) {
+    FolderListing listing;
+    listing.files = ListSorted(folder, &listing.others);
+    return listing;
 }
 
 bool IsFolderPath(const std::string& path) { return platform::IsFolder(path); }

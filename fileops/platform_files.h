@@ -14,6 +14,7 @@
 
 #include "engine/name_list.h"
 #include "fileops/file_step.h"
+#include "fileops/folder_entry.h"
 
 namespace kestrin::platform {
 
@@ -100,9 +101,14 @@ using PublishedCopies = std::unordered_map<FileIdentity, PublishedCopy, FileIden
 // to folders and broken links are left out. Empty when the folder cannot be
 // read. They are handed to take as they are read, batchSize names a list
 // (the last list may hold fewer); all lists together hold at most
-// NameList::kMaxBytes bytes, past which the listing ends.
+// NameList::kMaxBytes bytes, past which the listing ends. other, where
+// given, is told of every entry that is no plain file: the folders and links
+// left out, the pipes, sockets and device nodes listed, and the program's
+// records of moves in flight (its other files are no one's data, and
+// neither listed nor told).
+using TakeOtherEntry = std::function<void(std::string_view name, EntryKind kind)>;
 void ListFileNames(const std::string& folder, std::size_t batchSize,
-                   const std::function<void(NameList&&)>& take);
+                   const std::function<void(NameList&&)>& take, const TakeOtherEntry& other = {});
 
 // Whether text names an existing folder.
 bool IsFolder(const std::string& path);
@@ -235,6 +241,16 @@ class MoveRecords {
   private:
     void Read(const std::vector<std::string>& recordNames);
 };
+
+// The moves a dead run's record (recordName in output, a name the listing
+// told of) shows cut short: for each, the source's name in input and its
+// new name. Only those of that input folder (inputFolder as a run is given
+// it), and none while the run may still live. Reads, and changes nothing.
+struct RecordedMove {
+    std::string name, newName;
+};
+std::vector<RecordedMove> RecordedMoves(const HeldFolder& input, const std::string& inputFolder,
+                                        const HeldFolder& output, const std::string& recordName);
 
 // The entry name in folder, or nothing when there is none.
 std::optional<EntryInfo> InspectEntry(const HeldFolder& folder, const std::string& name);

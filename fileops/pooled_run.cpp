@@ -81,9 +81,10 @@ bool PooledRun::AwaitTurn(Work& turn) {
             work->ready = true;
         if (turn.ready) break;
         if (Stopped()) return false;
-        if (SteadyClock::now() - lastTold_ >= kFileProgressInterval) {
-            progress_.FileProgress(turn.position, count_,
-                                   turn.copied.load(std::memory_order_relaxed),
+        // Told once its copy has begun.
+        const std::int64_t copied = turn.copied.load(std::memory_order_relaxed);
+        if (copied > 0 && SteadyClock::now() - lastTold_ >= kFileProgressInterval) {
+            progress_.FileProgress(turn.position, count_, copied,
                                    turn.size.load(std::memory_order_relaxed));
             lastTold_ = SteadyClock::now();
         }

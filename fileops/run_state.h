@@ -13,8 +13,8 @@
 #include <unordered_set>
 
 #include "engine/file_name_parts.h"
-#include "engine/new_name_check.h"
 #include "fileops/platform_files.h"
+#include "fileops/target_decision.h"
 #include "fileops/transfer_run.h"
 
 namespace kestrin::run_detail {
@@ -254,16 +254,9 @@ class Run {
         const std::string& newName = work.newName;
         if (!input_.IsOpen()) return FileOutcome::Failed(FileFailure::InputFolder, inputError_);
         if (!output_.IsOpen()) return FileOutcome::Failed(FileFailure::OutputFolder, outputError_);
-        if (inputName.empty()) return FileOutcome::Failed(FileFailure::NoInput);
-        if (!UnusableNameReason(inputName).empty())
-            return FileOutcome::Failed(FileFailure::UnusableInputName);
-        // An unusable name is never used in the folder, so nothing can be
-        // written outside it.
-        if (!UnusableNameReason(newName).empty())
-            return FileOutcome::Failed(FileFailure::UnusableNewName);
-        if (traits_.restrictedNames &&
-            ProblemOfName(newName, NamingRules::MemoryCard) != NameProblem::None)
-            return FileOutcome::Failed(FileFailure::RefusedName);
+        if (const FileFailure refused = NameRefusal(inputName, newName, traits_.restrictedNames);
+            refused != FileFailure::None)
+            return FileOutcome::Failed(refused);
         if (mode == TransferMode::Move) {
             // A name changed in case only, where case does not tell names
             // apart: the file at the target may be the source itself.
@@ -361,19 +354,17 @@ class Run {
         const auto existing = platform::InspectEntry(output_, newName);
         replacing = existing.has_value();
         if (!existing) return FileFailure::None;
-        // What the source is decides first: a pipe, socket or device node
-        // is refused for what it is, whatever stands at the target.
-        if (const auto from = platform::InspectEntry(input_, inputName); from && from->isSpecial)
-            return FileFailure::NotPlainFile;
-        if (existing->isFolder) return FileFailure::FolderAtTarget;
-        // Not replaced: such an entry is not a file's data, and may be in use.
-        if (existing->isSpecial) return FileFailure::SpecialAtTarget;
+        TargetFacts target;
+        target.present = true;
+        if (const auto from = platform::InspectEntry(input_, inputName))
+            target.sourceSpecial = from->isSpecial;
+        target.folder = existing->isFolder;
+        target.special = existing->isSpecial;
         const std::string key = NameKey(newName);
-        if (inputs_.contains(existing->identity) || (byName_ && inputNames_.contains(key)))
-            return FileFailure::WouldReplaceInput;
-        if (written_.contains(existing->identity) || writtenNames_.contains(key))
-            return FileFailure::WouldReplaceWritten;
-        return FileFailure::None;
+        target.isInput =
+            inputs_.contains(existing->identity) || (byName_ && inputNames_.contains(key));
+        target.written = written_.contains(existing->identity) || writtenNames_.contains(key);
+        return kestrin::CopyRefusal(target);
     }
 
     const TransferLists& lists_;

@@ -91,9 +91,9 @@ class TransferProgress {
 
 // Runs over the lists until their end or until stop is requested: then no
 // further file is begun, and a file whose copy is under way is stopped
-// within it (that file is then not reported and nothing of it is left). Copy replaces an existing target, but never one of the listed input
-// files nor a file this run has written; Move never replaces anything. A
-// file that fails is reported with its reason and the run goes on.
+// within it (that file is then not reported and nothing of it is left). Copy replaces an existing
+// target, but never one of the listed input files nor a file this run has written; Move never
+// replaces anything. A file that fails is reported with its reason and the run goes on.
 //
 // The files are copied or moved by a few workers at once (workers of them;
 // 0 chooses by the output folder's kind, never more than the files), each
@@ -102,8 +102,8 @@ class TransferProgress {
 // starts no further file: what was done ahead of its turn leaves nothing (a
 // copy is dropped, a rename put back).
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
-                 const TransferLists& lists, TransferProgress& progress,
-                 std::stop_token stop = {}, std::size_t workers = 0);
+                 const TransferLists& lists, TransferProgress& progress, std::stop_token stop = {},
+                 std::size_t workers = 0);
 
 // How many workers a run into outputFolder takes for count files, as
 // RunTransfer chooses them (0 where the folder cannot be opened).

@@ -204,6 +204,10 @@ void MainWindow::CreateControls() {
     connect(previewButton_, &QPushButton::clicked, this, [this] { BuildPreview(); });
     connect(renameButton_, &QPushButton::clicked, this, &MainWindow::StartRename);
     connect(&run_, &RenameRun::ended, this, &MainWindow::RunEnded);
+    connect(&planner_, &PreviewPlanner::planned, this,
+            [this](const std::vector<FileDecision>& plan, TransferMode mode) {
+                previewModel_.SetPlan(plan, mode);
+            });
     connect(browseInput_, &ClickableLabel::clicked, this, &MainWindow::BrowseInput);
     connect(browseOutput_, &ClickableLabel::clicked, this, &MainWindow::BrowseOutput);
     // The "..." labels stay out of the Tab order; keys open their choosers

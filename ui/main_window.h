@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/new_name_check.h"
-#include "fileops/platform_files.h"
+#include "fileops/folder_listing.h"
 #include "fileops/transfer_run.h"
 #include "qtsupport/qt_clock.h"
 #include "qtsupport/qt_locale.h"
@@ -21,6 +21,7 @@
 #include "ui/folder_browser.h"
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
+#include "ui/preview_planner.h"
 #include "ui/progress_window.h"
 #include "ui/rename_run.h"
 
@@ -48,7 +49,7 @@ class MainWindow : public QMainWindow {
     // its own, before the window (or the application) is made.
     struct StartFolder {
         std::string path;
-        std::future<NameList> listing;
+        std::future<FolderListing> listing;
     };
     static StartFolder ReadStartFolderAside();
 
@@ -75,6 +76,8 @@ class MainWindow : public QMainWindow {
 
     TransferMode Mode() const;
     bool HasDuplicates() const { return hasDuplicates_; }
+    // The preview's marks wait for the plan of the run.
+    bool PlanPending() const { return planner_.Pending(); }
     const NameListModel& InputList() const { return inputModel_; }
     const NameListModel& PreviewList() const { return previewModel_; }
     // The place of a control in twips inside its frame, or of a frame in pixels.
@@ -91,7 +94,7 @@ class MainWindow : public QMainWindow {
 
   private:
     // The folder's listing, made on a thread of its own.
-    static std::future<NameList> ReadFolderAside(const std::string& folder);
+    static std::future<FolderListing> ReadFolderAside(const std::string& folder);
     void CreateControls();
     void CreateMenu();
     void ChainTabOrder();
@@ -109,17 +112,9 @@ class MainWindow : public QMainWindow {
     // After a run: the commands back, the focus where it was, the failures told.
     void RunEnded();
     void ReportFailures();
-    // The naming rules of the output folder's file system, as a run into it meets them.
-    NamingRules OutputNamingRules();
-    // The traits of the file system of folder, probed once for each folder.
-    const platform::FolderTraits& TraitsOf(const platform::HeldFolder& folder);
-    // Looks the preview's names up in the output folder (one listing, in
-    // its file system's rules of case) and marks those a run in the
-    // current mode replaces or refuses there. Changes no name. The listing
-    // may have been started ahead, while the names were made.
-    void MarkTargets(std::future<std::vector<NameList>> listing = {});
-    // The names of the output folder, read on a thread of its own.
-    std::future<std::vector<NameList>> ListOutputAside() const;
+    // Plans the run the preview shows, on a thread of its own; the preview
+    // marks what the run will do with each file once the plan comes.
+    void PlanRun();
     // Everything that changes what a run reads; About and the window itself stay usable.
     void SetRunCommandsEnabled(bool enabled);
     // Handles Enter in an editable combo box, and stops the box from
@@ -146,11 +141,11 @@ class MainWindow : public QMainWindow {
     // The folder the program starts in, read on a thread of its own while
     // the window is being built; the first RefreshInput takes it.
     std::string startFolder_;
-    std::future<NameList> startListing_;
+    std::future<FolderListing> startListing_;
+    // The listing the input list was read from, while no run has written
+    // into its folder since.
+    std::shared_ptr<const FolderListing> folderListing_;
     bool comboKeyInHand_ = false;
-    // The output folder whose file system was probed last, and what it refuses.
-    std::optional<platform::FileIdentity> probedOutput_;
-    platform::FolderTraits outputTraits_;
     DesignUnits units_{96, 96, 1};
     std::vector<std::pair<QWidget*, RectF>> fixedPlaces_;  // in twips
     TwipsPerPixel factors_;
@@ -158,6 +153,7 @@ class MainWindow : public QMainWindow {
     QtClock clock_;
     QtLocale locale_;
     RenameRun run_;
+    PreviewPlanner planner_;
     std::unique_ptr<ProgressWindow> progress_;
     bool closeAfterRun_ = false;
     QPointer<QWidget> focusBeforeRun_;

@@ -22,6 +22,7 @@
 #include "engine/new_name_check.h"
 #include "engine/preview_build.h"
 #include "fileops/folder_listing.h"
+#include "fileops/output_naming.h"
 #include "ui/about_window.h"
 #include "ui/designed_captions.h"
 #include "ui/failure_text.h"
@@ -36,11 +37,12 @@ std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 // What a run reads: the two lists and the mode as they stood at its start.
 class ListsAtStart : public TransferLists {
   public:
-    ListsAtStart(const NameList& inputs, const NameList& newNames, TransferMode mode)
-        : inputs_(inputs), newNames_(newNames), mode_(mode) {}
-    std::int64_t InputCount() const override { return std::int64_t(inputs_.size()); }
-    std::string InputName(std::int64_t i) const override { return At(inputs_, i); }
-    std::string NewName(std::int64_t i) const override { return At(newNames_, i); }
+    ListsAtStart(std::shared_ptr<const NameList> inputs, std::shared_ptr<const NameList> newNames,
+                 TransferMode mode)
+        : inputs_(std::move(inputs)), newNames_(std::move(newNames)), mode_(mode) {}
+    std::int64_t InputCount() const override { return std::int64_t(inputs_->size()); }
+    std::string InputName(std::int64_t i) const override { return At(*inputs_, i); }
+    std::string NewName(std::int64_t i) const override { return At(*newNames_, i); }
     TransferMode Mode() const override { return mode_; }
 
   private:
@@ -48,8 +50,9 @@ class ListsAtStart : public TransferLists {
         return i >= 0 && std::size_t(i) < names.size() ? std::string(names[std::size_t(i)])
                                                        : std::string();
     }
-    const NameList inputs_;
-    const NameList newNames_;
+    // Shared with the window's lists: a new list there leaves these as they are.
+    const std::shared_ptr<const NameList> inputs_;
+    const std::shared_ptr<const NameList> newNames_;
     const TransferMode mode_;
 };
 
@@ -59,18 +62,15 @@ bool MainWindow::BuildPreview() {
     const NumSetting settings{Bytes(startBox_->text()), Bytes(stepBox_->currentText()),
                               Bytes(numLenBox_->currentText())};
     previewView_->setUpdatesEnabled(false);
-    // The output folder is read while the names are made and checked for
-    // its file system; with no names, neither is asked (an empty folder at
-    // start-up is left untouched).
+    // The names are checked for the output folder's file system; with no
+    // names, it is not asked (an empty folder at start-up is left untouched).
     const bool anyNames = inputModel_.rowCount() > 0;
-    std::future<std::vector<NameList>> outputListing;
-    if (anyNames) outputListing = ListOutputAside();
-    PreviewResult preview =
-        BuildPreviewNames(inputModel_.Names(), Bytes(formatBox_->currentText()), settings, clock_,
-                          locale_, anyNames ? OutputNamingRules() : kPlatformRules);
+    PreviewResult preview = BuildPreviewNames(
+        inputModel_.Names(), Bytes(formatBox_->currentText()), settings, clock_, locale_,
+        anyNames ? OutputNamingRules(Bytes(outputFolderBox_->currentText())) : kPlatformRules);
     hasDuplicates_ = preview.HasDuplicates();
     previewModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
-    MarkTargets(std::move(outputListing));
+    PlanRun();
     previewView_->setUpdatesEnabled(true);
     if (preview.Complete()) return true;
 
@@ -111,27 +111,6 @@ bool MainWindow::BuildPreview() {
     return false;
 }
 
-NamingRules MainWindow::OutputNamingRules() {
-    int error = 0;
-    const platform::HeldFolder folder =
-        platform::OpenFolder(WithTrailingSeparator(Bytes(outputFolderBox_->currentText())), error);
-    if (!folder.IsOpen()) return kPlatformRules;
-    return TraitsOf(folder).restrictedNames && kPlatformRules == NamingRules::Posix
-               ? NamingRules::MemoryCard
-               : kPlatformRules;
-}
-
-const platform::FolderTraits& MainWindow::TraitsOf(const platform::HeldFolder& folder) {
-    // The probe writes a file of its own into the folder: once for each
-    // folder, and again for another one under the same path (a card mounted there).
-    const std::optional<platform::FileIdentity> identity = platform::IdentityOf(folder);
-    if (!identity || identity != probedOutput_) {
-        probedOutput_ = identity;
-        outputTraits_ = platform::ProbeFolder(folder);
-    }
-    return outputTraits_;
-}
-
 void MainWindow::RememberPath(QComboBox* folderBox, const QString& text) {
     for (int i = 0; i < folderBox->count(); ++i) {
         if (folderBox->itemText(i).compare(text, Qt::CaseInsensitive) == 0) return;
@@ -151,7 +130,7 @@ void MainWindow::RefreshInput() {
     // the lists measure their rows meanwhile, which the first time loads the
     // fonts of other scripts; a folder read at once leaves it to the first
     // paint of a row.
-    std::future<NameList> listing;
+    std::future<FolderListing> listing;
     if (startListing_.valid() && startFolder_ == listedFolder_) {
         listing = std::move(startListing_);
     } else {
@@ -162,7 +141,9 @@ void MainWindow::RefreshInput() {
         inputView_->MeasureRowHeight();
         previewView_->MeasureRowHeight();
     }
-    inputModel_.SetNames(listing.get());
+    folderListing_ = std::make_shared<const FolderListing>(listing.get());
+    // The input list is the listing's files, shared.
+    inputModel_.SetNames(std::shared_ptr<const NameList>(folderListing_, &folderListing_->files));
     inputView_->setUpdatesEnabled(true);
     ShowCountInCaption();
     BuildPreview();
@@ -178,10 +159,10 @@ void MainWindow::RefreshInput() {
     }
 }
 
-std::future<NameList> MainWindow::ReadFolderAside(const std::string& folder) {
+std::future<FolderListing> MainWindow::ReadFolderAside(const std::string& folder) {
     // Only the file layer runs there; it touches nothing of the window.
     return std::async(std::launch::async | std::launch::deferred,
-                      [folder] { return ListFolderFiles(folder); });
+                      [folder] { return ListFolder(folder); });
 }
 
 void MainWindow::ShowCountInCaption() {
@@ -225,12 +206,18 @@ void MainWindow::RunTransferInProgressWindow() {
     runMode_ = Mode();
     SetRunCommandsEnabled(false);
     Progress();  // the window that shows the run
+    // The run writes into the output folder: the listing may no longer be
+    // what the folder holds when that is the input folder.
+    folderListing_.reset();
+    planner_.Drop();
     run_.Start(listedFolder_, Bytes(outputFolderBox_->currentText()),
-               std::make_shared<const ListsAtStart>(inputModel_.Names(), previewModel_.Names(),
-                                                    runMode_));
+               std::make_shared<const ListsAtStart>(inputModel_.SharedNames(),
+                                                    previewModel_.SharedNames(), runMode_));
 }
 
 void MainWindow::RunEnded() {
+    // Closed before anything is told of the run.
+    if (progress_) progress_->close();
     SetRunCommandsEnabled(true);
     if (closeAfterRun_) {
         close();
@@ -316,7 +303,7 @@ void MainWindow::ToggleMode(QAction* clicked) {
     QAction* other = clicked == copyAction_ ? moveAction_ : copyAction_;
     other->setChecked(!clicked->isChecked());
     // Copy and Move meet the files of the output folder differently.
-    MarkTargets();
+    PlanRun();
 }
 
 bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,

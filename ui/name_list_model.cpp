@@ -12,7 +12,7 @@
 namespace kestrin {
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+    return parent.isValid() ? 0 : static_cast<int>(names_->size());
 }
 
 QString NameListModel::DisplayText(std::string_view name) {
@@ -39,22 +39,22 @@ QColor NameListModel::ReplacedColor(const QColor& background) {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = static_cast<std::size_t>(index.row());
-    const NewNameCheck* check = row < checks_.size() ? &checks_[row] : nullptr;
-    const TargetMark target = row < targets_.size() ? targets_[row] : TargetMark::None;
-    const bool problem = (check && (check->collides || !check->Usable())) ||
-                         target == TargetMark::Exists || target == TargetMark::IsInput;
-    const bool replaces = !problem && target == TargetMark::Replaces;
+    const NewNameCheck check = CheckAt(row);
+    const FileDecision planned = PlanAt(row);
+    const bool problem = check.collides || !check.Usable() || planned.step == PlannedStep::Refused;
+    const bool marked = !problem && (planned.step == PlannedStep::Replaces ||
+                                     planned.step == PlannedStep::MayFinishMove);
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return DisplayText(names_[row]);
+            return DisplayText((*names_)[row]);
         case Qt::ForegroundRole:
-            return problem    ? QVariant(QBrush(ProblemColor(ListBackground())))
-                   : replaces ? QVariant(QBrush(ReplacedColor(ListBackground())))
-                              : QVariant();
+            return problem  ? QVariant(QBrush(ProblemColor(ListBackground())))
+                   : marked ? QVariant(QBrush(ReplacedColor(ListBackground())))
+                            : QVariant();
         case Qt::FontRole: {
             // Told apart from the red marks by more than its colour.
-            if (!replaces) return {};
+            if (!marked) return {};
             QFont italic;
             italic.setItalic(true);
             return italic;
@@ -63,22 +63,32 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             QStringList reasons;
-            if (check && check->collides) reasons << tr("Another file gets the same new name");
-            if (check && !check->Usable())
-                reasons << tr("The new name %1").arg(DisplayText(check->UnusableReason()));
-            switch (target) {
-                case TargetMark::None:
+            if (check.collides) reasons << tr("Another file gets the same new name");
+            if (!check.Usable())
+                reasons << tr("The new name %1").arg(DisplayText(check.UnusableReason()));
+            switch (planned.step) {
+                case PlannedStep::NewFile:
+                case PlannedStep::OtherSpelling:
                     break;
-                case TargetMark::Replaces:
+                case PlannedStep::Replaces:
                     reasons << tr("Replaces a file in the output folder");
                     break;
-                case TargetMark::Exists:
-                    reasons << tr("Will not be moved: %1").arg(ErrnoText(EEXIST));
+                case PlannedStep::MayFinishMove:
+                    reasons << tr(
+                        "May be the copy of an interrupted move: the move is finished "
+                        "where it holds the same bytes");
                     break;
-                case TargetMark::IsInput:
-                    reasons << tr("Will not be copied: %1")
-                                   .arg(FailureText({{}, {}, FileFailure::WouldReplaceInput}));
+                case PlannedStep::Refused: {
+                    // The names' own problems are told above already.
+                    if (planned.refusal == FileFailure::UnusableNewName && !check.Usable()) break;
+                    if (planned.refusal == FileFailure::WouldReplaceWritten && check.collides)
+                        break;
+                    const QString why = FailureText({{}, {}, planned.refusal, planned.error});
+                    reasons << (planMode_ == TransferMode::Copy ? tr("Will not be copied: %1")
+                                                                : tr("Will not be moved: %1"))
+                                   .arg(why);
                     break;
+                }
             }
             if (reasons.isEmpty()) return {};
             return reasons.join('\n');
@@ -89,17 +99,24 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
 }
 
 void NameListModel::SetNames(NameList names, std::vector<NewNameCheck> checks) {
+    SetNames(std::make_shared<const NameList>(std::move(names)),
+             std::make_shared<const std::vector<NewNameCheck>>(std::move(checks)));
+}
+
+void NameListModel::SetNames(std::shared_ptr<const NameList> names,
+                             std::shared_ptr<const std::vector<NewNameCheck>> checks) {
     beginResetModel();
-    names_ = std::move(names);
-    checks_ = std::move(checks);
-    targets_.clear();
+    names_ = names ? std::move(names) : std::make_shared<const NameList>();
+    checks_ = checks ? std::move(checks) : std::make_shared<const std::vector<NewNameCheck>>();
+    plan_.clear();
     endResetModel();
 }
 
-void NameListModel::SetTargetMarks(std::vector<TargetMark> marks) {
-    if (marks == targets_) return;
-    targets_ = std::move(marks);
-    if (names_.empty()) return;
+void NameListModel::SetPlan(std::vector<FileDecision> plan, TransferMode mode) {
+    if (plan == plan_ && mode == planMode_) return;
+    plan_ = std::move(plan);
+    planMode_ = mode;
+    if (names_->empty()) return;
     emit dataChanged(
         index(0), index(rowCount() - 1),
         {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
@@ -107,12 +124,12 @@ void NameListModel::SetTargetMarks(std::vector<TargetMark> marks) {
 
 void NameListModel::RemoveSortedRows(const std::vector<int>& ascendingRows) {
     if (ascendingRows.empty()) return;
-    SetNames(names_.Without(ascendingRows));
+    SetNames(names_->Without(ascendingRows));
 }
 
 std::string NameListModel::NameAt(std::int64_t row) const {
-    return row >= 0 && row < static_cast<std::int64_t>(names_.size())
-               ? std::string(names_[static_cast<std::size_t>(row)])
+    return row >= 0 && row < static_cast<std::int64_t>(names_->size())
+               ? std::string((*names_)[static_cast<std::size_t>(row)])
                : std::string();
 }
 

@@ -1,29 +1,23 @@
 #pragma once
 // A list of file names for a list view. Names keep their exact bytes; the
 // text shown replaces bytes that are not UTF-8. Entries of the preview can
-// carry a problem (a collision, an unusable name, a name the run refuses in
-// the output folder), shown in red with the reason as tooltip, or a mark of
-// their own: a file of the output folder that a copy replaces.
+// carry a problem (a collision, an unusable name, a file the run will
+// refuse), shown in red with the reason as tooltip, or a mark of their own:
+// a file of the output folder that a copy replaces, the copy of an
+// interrupted move that may be finished.
 
 #include <QAbstractListModel>
 #include <QColor>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/name_list.h"
 #include "engine/new_name_check.h"
+#include "fileops/target_decision.h"
 
 namespace kestrin {
-
-// What a run meets under a new name in the output folder, as looked up when
-// the preview was built.
-enum class TargetMark : std::uint8_t {
-    None,
-    Replaces,  // Copy replaces the file of that name
-    Exists,    // Move refuses: a file of that name exists
-    IsInput,   // Copy refuses: the file of that name is one of the input files
-};
 
 class NameListModel : public QAbstractListModel {
     Q_OBJECT
@@ -35,15 +29,26 @@ class NameListModel : public QAbstractListModel {
 
     // Replaces the whole list in one step.
     void SetNames(NameList names, std::vector<NewNameCheck> checks = {});
-    // The marks of the output folder, one a row; SetNames clears them.
-    void SetTargetMarks(std::vector<TargetMark> marks);
+    // The same with a list shared with others (a listing, a run).
+    void SetNames(std::shared_ptr<const NameList> names,
+                  std::shared_ptr<const std::vector<NewNameCheck>> checks = {});
+    // What a run in mode will do with each row, as planned; SetNames clears it.
+    void SetPlan(std::vector<FileDecision> plan, TransferMode mode);
     // Removes the rows given in ascending order, in one step.
     void RemoveSortedRows(const std::vector<int>& ascendingRows);
 
-    const NameList& Names() const { return names_; }
+    const NameList& Names() const { return *names_; }
+    // The names and checks as they stand, to be read on other threads: a
+    // new list replaces them and leaves these as they are.
+    std::shared_ptr<const NameList> SharedNames() const { return names_; }
+    std::shared_ptr<const std::vector<NewNameCheck>> SharedChecks() const { return checks_; }
     // The check of the entry at row; none (a usable name) where there is none.
     NewNameCheck CheckAt(std::size_t row) const {
-        return row < checks_.size() ? checks_[row] : NewNameCheck{};
+        return row < checks_->size() ? (*checks_)[row] : NewNameCheck{};
+    }
+    // The planned decision for row; a new file where there is none.
+    FileDecision PlanAt(std::size_t row) const {
+        return row < plan_.size() ? plan_[row] : FileDecision{};
     }
     // The entry at row, or the empty text past the end.
     std::string NameAt(std::int64_t row) const;
@@ -57,9 +62,11 @@ class NameListModel : public QAbstractListModel {
     static QColor ReplacedColor(const QColor& background);
 
   private:
-    NameList names_;
-    std::vector<NewNameCheck> checks_;
-    std::vector<TargetMark> targets_;
+    std::shared_ptr<const NameList> names_ = std::make_shared<const NameList>();
+    std::shared_ptr<const std::vector<NewNameCheck>> checks_ =
+        std::make_shared<const std::vector<NewNameCheck>>();
+    std::vector<FileDecision> plan_;
+    TransferMode planMode_ = TransferMode::Copy;
 };
 
 }  // namespace kestrin

@@ -98,8 +98,9 @@ class RenameRun::Reports : public TransferProgress {
             serial = files_;
             post = !std::exchange(posted_, true);
         }
-        if (post) QMetaObject::invokeMethod(&owner_, [this] { owner_.TakeReports(); },
-                                            Qt::QueuedConnection);
+        if (post)
+            QMetaObject::invokeMethod(
+                &owner_, [this] { owner_.TakeReports(); }, Qt::QueuedConnection);
         return serial;
     }
 

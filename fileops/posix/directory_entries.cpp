@@ -7,6 +7,7 @@
 
 #include "fileops/platform_files.h"
 #include "fileops/posix/posix_support.h"
+#include "fileops/posix/temporary_files.h"
 
 namespace kestrin::platform {
 namespace {
@@ -19,28 +20,36 @@ bool IsDotEntry(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// What an entry is to the listing: a plain file, or what else.
+enum class Listed { File, Special, Folder, Link };
+
 // Folders are skipped; every other entry is listed: plain files, pipes,
 // sockets and device nodes (the run refuses what is not a plain file). A link
 // counts as what it leads to, and one that leads nowhere is skipped like a
 // folder, since nothing can be said of it.
-bool IsListed(DIR* dir, const struct dirent* entry) {
+Listed Classify(DIR* dir, const struct dirent* entry) {
     switch (entry->d_type) {
         case DT_DIR:
-            return false;
+            return Listed::Folder;
+        case DT_REG:
+            return Listed::File;
         case DT_LNK:
         case DT_UNKNOWN: {
             struct stat st;
-            return ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && !S_ISDIR(st.st_mode);
+            if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0)
+                return entry->d_type == DT_LNK ? Listed::Link : Listed::Folder;
+            if (S_ISDIR(st.st_mode)) return entry->d_type == DT_LNK ? Listed::Link : Listed::Folder;
+            return S_ISREG(st.st_mode) ? Listed::File : Listed::Special;
         }
         default:
-            return true;
+            return Listed::Special;
     }
 }
 
 }  // namespace
 
 void ListFileNames(const std::string& folder, std::size_t batchSize,
-                   const std::function<void(NameList&&)>& take) {
+                   const std::function<void(NameList&&)>& take, const TakeOtherEntry& other) {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir) return;
     NameList batch;
@@ -49,8 +58,18 @@ void ListFileNames(const std::string& folder, std::size_t batchSize,
     while (const struct dirent* entry = ::readdir(dir.get())) {
         // The program's own temporary files are no one's data.
         const std::string_view name = entry->d_name;
-        if (IsDotEntry(entry->d_name) || !IsListed(dir.get(), entry) || IsOwnTemporaryName(name))
+        if (IsDotEntry(entry->d_name)) continue;
+        if (IsOwnTemporaryName(name)) {
+            if (other && posix::IsOwnRecordName(name)) other(name, EntryKind::MoveRecord);
             continue;
+        }
+        const Listed listed = Classify(dir.get(), entry);
+        if (listed != Listed::File && other) {
+            other(name, listed == Listed::Special  ? EntryKind::Special
+                        : listed == Listed::Folder ? EntryKind::Folder
+                                                   : EntryKind::Link);
+        }
+        if (listed == Listed::Folder || listed == Listed::Link) continue;
         // Past the room of a list, the listing ends as at its true end.
         if (name.size() > room) break;
         room -= name.size();

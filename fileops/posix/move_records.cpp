@@ -459,6 +459,51 @@ void KeepNoted(MoveRecords* records) {
     state.unsaved = false;
 }
 
+}  // namespace posix
+
+std::vector<RecordedMove> RecordedMoves(const HeldFolder& input, const std::string& inputFolder,
+                                        const HeldFolder& output, const std::string& recordName) {
+    std::vector<RecordedMove> moves;
+    if (!input.IsOpen() || !output.IsOpen() || !posix::IsOwnRecordName(recordName) ||
+        posix::NamedRunMayLive(output.Handle(), recordName)) {
+        return moves;
+    }
+    const posix::FileDescriptor fd(::openat(output.Handle(), recordName.c_str(),
+                                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY |
+                                                O_CLOEXEC));
+    struct stat st;
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > (64 << 20)) {
+        return moves;
+    }
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n =
+            ::pread(fd.Get(), text.data() + got, text.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    if (!text.starts_with(kHeader)) return moves;
+    const bool inputKeeps = posix::KeepsIdentities(posix::FileSystemKind(input.Handle()));
+    const std::optional<FileIdentity> inputIdentity = IdentityOf(input);
+    for (std::size_t at = kHeader.size(), end; (end = text.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        MoveRecord record;
+        if (!Parse(text.substr(at, end - at), record) || record.respell) continue;
+        const bool sameInput =
+            record.inputKeeps == inputKeeps &&
+            (inputKeeps ? inputIdentity && record.inputFolder == *inputIdentity
+                        : record.inputPath == inputFolder);
+        if (sameInput) moves.push_back({record.name, record.newName});
+    }
+    return moves;
+}
+
+namespace posix {
+
 bool ProvesEarlierCopy(const MoveRecords* records, const std::string& name,
                        const std::string& newName, const struct stat& source,
                        const struct stat& target) {

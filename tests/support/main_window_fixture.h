@@ -62,18 +62,19 @@ struct Fixture {
         ClickAt(Find<QWidget>(name));
         ReplaceText(window.get(), text);
     }
-    // A key or click that starts a run returns once the run has ended, as
-    // a person waits for it.
+    // A key or click returns once what it started has come to its end, as
+    // a person waits for it: a run, and the preview's marks.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         PressKey(window.get(), key, modifiers);
-        WaitForRun();
+        WaitForWindow();
     }
     void Click(const char* name) {
         ClickAt(Find<QWidget>(name));
-        WaitForRun();
+        WaitForWindow();
     }
-    void WaitForRun() const {
+    void WaitForWindow() const {
         QTRY_VERIFY_WITH_TIMEOUT(!window->Renaming().Running(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->PlanPending(), 30000);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -403,6 +404,7 @@ void RenameRunTest::previewShowsWhatTheRunWillDo_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("start");
     // A mark a row: "." none, "R" replaced, "E" refused as existing, "I" refused as an input.
+    // In place, the files present are listed, then taken off the list.
     QTest::addColumn<QString>("marks");
     const QStringList abc = {"a", "b", "c"};
     QTest::newRow("copy onto a file of the output folder")
@@ -489,6 +491,19 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
         const fs::path target = out / name.toStdString();
         WriteFile(target, twin ? "x" : "old");
         if (twin) fs::last_write_time(target, fs::last_write_time(in / name.toStdString()));
+    }
+    if (where == "in" && !present.isEmpty()) {
+        f.TypeInto("txtPathIn", f.dir.path());
+        f.Press(Qt::Key_Return);
+        auto* list = f.Find<QListView>("filesIn");
+        for (const QString& name : present) {
+            const int row = int(f.Names(f.window->InputList()).indexOf(name));
+            QVERIFY(row >= 0);
+            ClickAt(list->viewport(), {},
+                    list->visualRect(list->model()->index(row, 0)).center());
+            PressKey(list, Qt::Key_Delete);
+        }
+        QCOMPARE(f.Names(f.window->InputList()), inputs);
     }
     f.Find<QComboBox>("txtPathOut")->setEditText(QString::fromStdString(out.string()));
     if (move) f.Find<QAction>("mnuOptionMove")->trigger();
