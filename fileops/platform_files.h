@@ -190,6 +190,8 @@ struct FolderTraits {
 // Finds out the traits of folder's file system: by its kind, and by looking
 // a name of the program's own up in another case.
 FolderTraits ProbeFolder(const HeldFolder& folder);
+// The traits its kind alone tells, without writing anything there.
+FolderTraits TraitsOfKind(const HeldFolder& folder);
 
 // A name folded the way a file system that folds case compares names.
 std::string FoldedName(const std::string& name);

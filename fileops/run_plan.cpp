@@ -100,7 +100,8 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
         if (i % kRowsBetweenLooks == 0 && stop.stop_requested()) return {};
         const std::string_view inputName = inputs[i], newName = newNames[i];
         const NewNameCheck check = i < checks.size() ? checks[i] : NewNameCheck{};
-        if (!check.Usable() || inputName.empty()) {
+        // A name the preview found usable needs no look of its own.
+        if (i >= checks.size() || !check.Usable() || inputName.empty()) {
             const FileFailure refused =
                 NameRefusal(std::string(inputName), std::string(newName), facts.restrictedNames);
             if (refused != FileFailure::None) {

@@ -26,7 +26,7 @@ std::string UpperAscii(std::string text) {
 
 }  // namespace
 
-FolderTraits ProbeFolder(const HeldFolder& folder) {
+FolderTraits TraitsOfKind(const HeldFolder& folder) {
     FolderTraits traits;
     using namespace posix::kinds;
     const std::uint32_t kind = posix::FileSystemKind(folder.Handle());
@@ -41,6 +41,13 @@ FolderTraits ProbeFolder(const HeldFolder& folder) {
         if (kind == kFuse) traits.restrictedNames = true;  // until the probe says otherwise
         traits.oneWriterAtATime = kind == kFuse && posix::OnLocalFuseDisk(folder.Handle());
     }
+    return traits;
+}
+
+FolderTraits ProbeFolder(const HeldFolder& folder) {
+    FolderTraits traits = TraitsOfKind(folder);
+    const std::uint32_t kind = posix::FileSystemKind(folder.Handle());
+    using namespace posix::kinds;
     // Ask the file system itself: a name of the program's own, looked up in
     // capitals. A folder that cannot be written keeps what its kind says.
     std::string name;

@@ -1,0 +1,30 @@
+#include "fileops/worker_count.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+std::size_t ChooseWorkers(std::size_t asked, std::int64_t count, TransferMode mode,
+                          const platform::FolderTraits& traits, bool oneDevice, bool sameFolder) {
+    std::size_t chosen = asked;
+    if (chosen == 0) {
+        // Files on a FUSE or network mount wait on a daemon or the network,
+        // each flushed on its own: more of them overlap. A local disk
+        // overlaps its reads with 8 (measured: 20,000 files of 4 KiB from a
+        // cold cache in two thirds of the time 4 take, as fast warm). A
+        // card does one thing at a time.
+        chosen = traits.restrictedNames && traits.flushReachesStorage ? 2 : 8;
+        // Renames between two folders of one file system wait on the file
+        // system's own lock for such renames, so that few overlap (measured
+        // on ext4: 20,000 renames take 0.85 to 0.95 of one thread's time
+        // with 2, no less with 4 or 8).
+        if (mode == TransferMode::Move && oneDevice && !sameFolder && traits.stableIdentity)
+            chosen = 2;
+    }
+    // Whatever was asked: a driver that cannot take two writers at once gets one.
+    if (traits.oneWriterAtATime) chosen = 1;
+    return std::max<std::size_t>(
+        1, std::min<std::size_t>(chosen, static_cast<std::size_t>(std::max<std::int64_t>(count, 1))));
+}
+
+}  // namespace kestrin
