@@ -5,7 +5,7 @@
 
 namespace kestrin::run_detail {
 
-PooledRun::PooledRun(Run& run, std::size_t workers, std::size_t filesInHand,
+PooledRun::PooledRun(TransferSteps& run, std::size_t workers, std::size_t filesInHand,
                      const TransferLists& lists, TransferProgress& progress, std::stop_token stop)
     : run_(run),
       lists_(lists),
@@ -66,7 +66,7 @@ void PooledRun::HandOut() {
             for (const std::string& key : next_->keys) ++busy_[key];
             // A file done whole waits for its turn; the rest go to a worker.
             next_->ready = false;
-            if (next_->kind != Work::Kind::Whole) toHand_.push_back(next_.get());
+            if (next_->kind != FileWork::Kind::Whole) toHand_.push_back(next_.get());
         }
         ahead_.push_back(std::move(next_));
     }
@@ -75,7 +75,7 @@ void PooledRun::HandOut() {
 }
 
 bool PooledRun::AwaitTurn(Work& turn) {
-    const bool byWorker = !turn.decided && turn.kind != Work::Kind::Whole;
+    const bool byWorker = !turn.decided && turn.kind != FileWork::Kind::Whole;
     while (byWorker && !turn.ready) {
         for (Work* work : pool_.TakeFinished(std::chrono::milliseconds(10), &turn))
             work->ready = true;
@@ -107,7 +107,7 @@ bool PooledRun::Finish(std::unique_ptr<Work> work) {
     // Out of room, or of descriptors, while other copies in hand held some:
     // made again alone, as one worker would have made it. Where descriptors
     // ran out, fewer files are in hand from now on.
-    const bool byWorker = !work->decided && work->kind != Work::Kind::Whole;
+    const bool byWorker = !work->decided && work->kind != FileWork::Kind::Whole;
     const int prepareError = work->prepared.failure.error;
     const bool outOfFiles = prepareError == EMFILE || prepareError == ENFILE;
     if (byWorker && !work->prepared.Ready() &&
@@ -140,7 +140,7 @@ void PooledRun::DropAll() {
         for (Work* work : pool_.TakeFinished(std::chrono::milliseconds(10))) work->ready = true;
     }
     for (std::unique_ptr<Work>& work : ahead_) {
-        if (work->kind == Work::Kind::Rename && work->renamed.ok && run_.UndoRename(*work) != 0)
+        if (work->kind == FileWork::Kind::Rename && work->renamed.ok && run_.UndoRename(*work) != 0)
             kept_.push_back(std::move(work));
     }
     ahead_.clear();

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "fileops/batch_reports.h"
-#include "fileops/run_state.h"
+#include "fileops/file_work.h"
 #include "fileops/transfer_pool.h"
 #include "fileops/transfer_run.h"
+#include "fileops/transfer_steps.h"
 
 namespace kestrin::run_detail {
 
@@ -32,8 +33,8 @@ class PooledRun {
   public:
     // filesInHand: how many files may be in hand at most (their copies
     // hold descriptors; a driver of one writer at a time takes one).
-    PooledRun(Run& run, std::size_t workers, std::size_t filesInHand, const TransferLists& lists,
-              TransferProgress& progress, std::stop_token stop);
+    PooledRun(TransferSteps& run, std::size_t workers, std::size_t filesInHand,
+              const TransferLists& lists, TransferProgress& progress, std::stop_token stop);
     PooledRun(const PooledRun&) = delete;
     PooledRun& operator=(const PooledRun&) = delete;
     ~PooledRun();
@@ -42,7 +43,7 @@ class PooledRun {
     void Go();
 
   private:
-    using Work = Run::Work;
+    using Work = FileWork;
     using SteadyClock = std::chrono::steady_clock;
 
     // Hands files out until the files in hand fill the window, or the next
@@ -62,7 +63,7 @@ class PooledRun {
     void Release(const Work& work);
     bool Stopped() const { return stop_.stop_requested(); }
 
-    Run& run_;
+    TransferSteps& run_;
     const TransferLists& lists_;
     TransferProgress& progress_;
     const std::stop_token stop_;

@@ -39,8 +39,8 @@ struct OutputFolderFacts {
 
 // One decision for each row of the lists, in order. checks are the
 // preview's checks of the new names (a name they find usable needs no look
-// of its own; rows past them are looked at). A Move goes in list order: a file moved out of the folder frees
-// its name for the files after it. Empty when stop is requested.
+// of its own; rows past them are looked at). A Move goes in list order: a file moved out of the
+// folder frees its name for the files after it. Empty when stop is requested.
 std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& newNames,
                                         const std::vector<NewNameCheck>& checks, TransferMode mode,
                                         const OutputFolderFacts& facts,

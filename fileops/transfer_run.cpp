@@ -1,18 +1,13 @@
 #include "fileops/transfer_run.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <deque>
-#include <memory>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
+#include "engine/file_name_parts.h"
 #include "fileops/platform_files.h"
 #include "fileops/pooled_run.h"
-#include "fileops/run_state.h"
+#include "fileops/transfer_steps.h"
+#include "fileops/worker_count.h"
 
 namespace kestrin {
 
@@ -22,20 +17,24 @@ std::size_t TransferWorkers(const std::string& outputFolder, std::int64_t count)
 
 std::size_t TransferWorkers(const std::string& inputFolder, const std::string& outputFolder,
                             TransferMode mode, std::int64_t count) {
-    const struct : TransferLists {
-        std::int64_t InputCount() const override { return 0; }
-        std::string InputName(std::int64_t) const override { return {}; }
-        std::string NewName(std::int64_t) const override { return {}; }
-        TransferMode Mode() const override { return TransferMode::Copy; }
-    } none;
-    const run_detail::Run run(inputFolder, outputFolder, none, true);
-    return run.Workers(0, count, mode);
+    // Only looked at: nothing is written into either folder.
+    int error = 0;
+    const platform::HeldFolder input =
+        platform::OpenFolder(WithTrailingSeparator(inputFolder), error);
+    const platform::HeldFolder output =
+        platform::OpenFolder(WithTrailingSeparator(outputFolder), error);
+    if (!input.IsOpen() || !output.IsOpen()) return 0;
+    const std::optional<platform::FileIdentity> in = platform::IdentityOf(input);
+    const std::optional<platform::FileIdentity> out = platform::IdentityOf(output);
+    const bool sameFolder = in && out && *in == *out;
+    const bool oneDevice = in && out && in->device == out->device;
+    return ChooseWorkers(0, count, mode, platform::TraitsOfKind(output), oneDevice, sameFolder);
 }
 
 void RunTransfer(const std::string& inputFolder, const std::string& outputFolder,
                  const TransferLists& lists, TransferProgress& progress, std::stop_token stop,
                  std::size_t workers) {
-    run_detail::Run run(inputFolder, outputFolder, lists);
+    run_detail::TransferSteps run(inputFolder, outputFolder, lists);
     // The first run raises the process's limit of open files.
     const std::size_t filesLeft = platform::FilesLeftToOpen();
     const TransferMode mode = lists.Mode();

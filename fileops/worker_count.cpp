@@ -24,7 +24,8 @@ std::size_t ChooseWorkers(std::size_t asked, std::int64_t count, TransferMode mo
     // Whatever was asked: a driver that cannot take two writers at once gets one.
     if (traits.oneWriterAtATime) chosen = 1;
     return std::max<std::size_t>(
-        1, std::min<std::size_t>(chosen, static_cast<std::size_t>(std::max<std::int64_t>(count, 1))));
+        1,
+        std::min<std::size_t>(chosen, static_cast<std::size_t>(std::max<std::int64_t>(count, 1))));
 }
 
 }  // namespace kestrin

@@ -101,7 +101,7 @@ class RunPlanTest : public QObject {
 };
 
 void RunPlanTest::theRunDoesWhatThePlanSays_data() {
-    QTest::addColumn<QString>("where");       // the output folder: "other", "in" or "card"
+    QTest::addColumn<QString>("where");  // the output folder: "other", "in" or "card"
     QTest::addColumn<bool>("move");
     QTest::addColumn<QStringList>("inputs");  // files of the input folder in the list
     QTest::addColumn<QStringList>("newNames");
@@ -138,16 +138,15 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
     QTest::newRow("copy in place onto the inputs")
         << "in" << false << abc << abc << QStringList{} << "III";
     QTest::newRow("copy in place over a file taken off the list")
-        << "in" << false << abc << QStringList{"a", "b.new", "c"} << QStringList{"b.new"}
-        << "IRI";
+        << "in" << false << abc << QStringList{"a", "b.new", "c"} << QStringList{"b.new"} << "IRI";
     QTest::newRow("copy in place onto a name written before")
         << "in" << false << abc << QStringList{"x", "y", "x"} << QStringList{} << "NNW";
     QTest::newRow("move in place onto names freed in turn")
-        << "in" << true << QStringList{"1", "2", "3"} << QStringList{"0", "1", "2"}
-        << QStringList{} << "NNN";
+        << "in" << true << QStringList{"1", "2", "3"} << QStringList{"0", "1", "2"} << QStringList{}
+        << "NNN";
     QTest::newRow("move in place onto names of files still to come")
-        << "in" << true << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"}
-        << QStringList{} << "EEN";
+        << "in" << true << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"} << QStringList{}
+        << "EEN";
     QTest::newRow("move in place onto its own name")
         << "in" << true << abc << QStringList{"a", "x", "c"} << QStringList{} << "ENE";
     QTest::newRow("move in place to another spelling on a FAT card")
@@ -167,7 +166,8 @@ void RunPlanTest::theRunDoesWhatThePlanSays() {
     fs::create_directories(out);
     std::unique_ptr<CardMount> card;
     if (where.startsWith("card")) {
-        card = std::make_unique<CardMount>(CardFormat::Fat, base.Path() + "/card.img", out.string());
+        card =
+            std::make_unique<CardMount>(CardFormat::Fat, base.Path() + "/card.img", out.string());
         if (!card->Mounted()) {
             if (card->Unavailable()) QSKIP(card->Problem().c_str());
             QFAIL(card->Problem().c_str());
