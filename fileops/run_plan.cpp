@@ -133,8 +133,14 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
             decision = DecideCopy(target);
         } else {
             const std::size_t source = facts.sameFolder ? inputAt[i] : kNowhere;
-            const bool respelling = facts.sameFolder && fold && inputName != newName &&
-                                    source != kNowhere && fileKeys[source] == key;
+            // Another spelling of its own name; a file no longer listed
+            // under its old one may stand under the new one already.
+            bool respelling = false;
+            if (facts.sameFolder && fold && inputName != newName) {
+                respelling = source != kNowhere
+                                 ? fileKeys[source] == key
+                                 : platform::FoldedName(std::string(inputName)) == key;
+            }
             bool unfinishedMove = false;
             if (fileThere && !unfinished.empty()) {
                 const auto [first, last] = unfinished.equal_range(std::string(newName));

@@ -15,6 +15,7 @@
 #include "tests/support/expected_outcome.h"
 #include "tests/support/fake_text_services.h"
 #include "tests/support/file_fixture.h"
+#include "tests/support/planned_outcome.h"
 #include "tests/support/recording_run.h"
 #include "tests/support/temporary_folder.h"
 
@@ -22,52 +23,6 @@ using namespace kestrin;
 using namespace kestrin::testing;
 
 namespace {
-
-// A letter a decision: N new file, R replaces, O other spelling, M may
-// finish a move; refused: D folder there, P special there, I an input, W
-// written before, E an entry exists (Move), C the card refuses the name, U
-// unusable, S the source is no plain file.
-char Letter(const FileDecision& decision) {
-    switch (decision.step) {
-        case PlannedStep::NewFile:
-            return 'N';
-        case PlannedStep::Replaces:
-            return 'R';
-        case PlannedStep::OtherSpelling:
-            return 'O';
-        case PlannedStep::MayFinishMove:
-            return 'M';
-        case PlannedStep::Refused:
-            break;
-    }
-    switch (decision.refusal) {
-        case FileFailure::FolderAtTarget:
-            return 'D';
-        case FileFailure::SpecialAtTarget:
-            return 'P';
-        case FileFailure::WouldReplaceInput:
-            return 'I';
-        case FileFailure::WouldReplaceWritten:
-            return 'W';
-        case FileFailure::System:
-            return decision.error == EEXIST ? 'E' : '?';
-        case FileFailure::RefusedName:
-            return 'C';
-        case FileFailure::UnusableNewName:
-            return 'U';
-        case FileFailure::NotPlainFile:
-            return 'S';
-        default:
-            return '?';
-    }
-}
-
-// Whether the run's outcome is what the plan said.
-bool Agrees(const FileDecision& decision, const FileOutcome& outcome) {
-    if (decision.step != PlannedStep::Refused) return outcome.done;
-    return !outcome.done && outcome.failure == decision.refusal &&
-           (decision.error == 0 || outcome.error == decision.error);
-}
 
 // An entry made before the plan: "name" a file, "name/" a folder, "name|" a
 // pipe, "name@" a link to a file, "name@/" a link to a folder, "name@?" a

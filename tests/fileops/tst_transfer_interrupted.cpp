@@ -16,12 +16,15 @@
 #include <set>
 #include <thread>
 
+#include "fileops/folder_listing.h"
 #include "fileops/platform_files.h"
+#include "fileops/run_plan.h"
 #include "tests/support/card_mount.h"
 #include "tests/support/child_run.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
 #include "tests/support/fuse_mount.h"
+#include "tests/support/planned_outcome.h"
 #include "tests/support/recording_run.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/transfer_invariant.h"
@@ -374,6 +377,32 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
         QVERIFY(takenByBackups.size() < photos.size());
     }
 
+    // The plan of the next run, as the preview makes it: the copies the
+    // ended run left may be finished.
+    PlanRequest request;
+    request.inputFolder = in.string();
+    request.outputFolder = card.string();
+    request.mode = TransferMode::Move;
+    std::vector<std::string> planInputs, planNames;
+    if (inPlace) {
+        for (const auto& [photo, data] : photos) planInputs.push_back(photo);
+    } else {
+        planInputs = ListFolderFiles(in.string()).Strings();
+    }
+    for (const std::string& name : planInputs) planNames.push_back(finalName(name));
+    request.inputs = std::make_shared<const NameList>(planInputs);
+    request.newNames = std::make_shared<const NameList>(planNames);
+    const std::vector<FileDecision> plan = PlanTransfer(request);
+    QCOMPARE(plan.size(), planInputs.size());
+    std::map<std::string, FileDecision> planned;
+    for (std::size_t i = 0; i < plan.size(); ++i) planned[planInputs[i]] = plan[i];
+    if (!inPlace && endAfter.startsWith("write:published")) {
+        QVERIFY2(
+            std::any_of(plan.begin(), plan.end(),
+                        [](const FileDecision& d) { return d.step == PlannedStep::MayFinishMove; }),
+            "no interrupted move planned to be finished");
+    }
+
     // The next run, in place with the list the window still shows (the old
     // names, some of them respelled meanwhile: done as well).
     std::vector<ReportedFile> reports;
@@ -392,6 +421,13 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
         QCOMPARE(RunChild(in, card, newNames, "", &reports), 0);
     }
     QCOMPARE(reports.size(), photos.size());
+    for (const ReportedFile& file : reports) {
+        QVERIFY(planned.contains(file.inputName));
+        const FileDecision& decision = planned[file.inputName];
+        QVERIFY2(Agrees(decision, file.outcome), (file.inputName + " planned " + Letter(decision) +
+                                                  ", run " + Describe(file.outcome))
+                                                     .c_str());
+    }
     for (const ReportedFile& file : reports) {
         const bool taken = (takenByBackups.contains(file.inputName) || file.inputName == refused) &&
                            file.outcome.error == EEXIST;

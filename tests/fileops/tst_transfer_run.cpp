@@ -60,8 +60,8 @@ struct RunResult {
 };
 
 void Run(const fs::path& in, const fs::path& out, Lists& lists, RunResult& result) {
-    RunTransfer(in.string(), out.string(), lists, result.recorder,
-                result.recorder.stop.get_token(), TestWorkers());
+    RunTransfer(in.string(), out.string(), lists, result.recorder, result.recorder.stop.get_token(),
+                TestWorkers());
 }
 
 std::set<std::string> Set(std::initializer_list<std::string> names) { return names; }
