@@ -48,9 +48,8 @@ int main(int argc, char* argv[]) {
     int paints = 0;
     for (int round = 0; round < 3; ++round) {
         const char* nullOut = emptied(argv[2]);
-        plain = std::min(plain, bench::BestMilliseconds(1, [&] {
-                             RunTransfer(argv[1], nullOut, lists, sink);
-                         }));
+        plain = std::min(
+            plain, bench::BestMilliseconds(1, [&] { RunTransfer(argv[1], nullOut, lists, sink); }));
         const char* windowOut = emptied(argv[3]);
         counter.count = 0;
         const double took =

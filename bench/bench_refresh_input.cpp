@@ -7,6 +7,9 @@
 // With --start-in, the program starts in the folder instead, as a person
 // starting it there would, and its start-up lists it (the default format);
 // it prints "start-up <rows> files\t<milliseconds>" from main to shown.
+// Either way the process then waits for the preview's marks, which follow
+// the window, and prints "marks after shown\t<milliseconds>"; the peak
+// memory is the process's with the marks made.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,10 +17,24 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "bench/bench_clock.h"
 #include "ui/main_window.h"
+
+namespace {
+
+// Handles the window's events until the preview's marks have come.
+void PrintMarksAfterShown(const kestrin::MainWindow& window) {
+    const double took = kestrin::bench::BestMilliseconds(1, [&] {
+        while (window.PlanPending())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    });
+    std::printf("marks after shown\t%.1f\n", took);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,14 +44,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (std::string_view(argv[1]) == "--start-in" && argc == 3) {
+        if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2]))) return 1;
+        std::unique_ptr<kestrin::MainWindow> window;
         const double took = kestrin::bench::BestMilliseconds(1, [&] {
-            if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2]))) std::exit(1);
-            kestrin::MainWindow window;
-            window.show();
+            window = std::make_unique<kestrin::MainWindow>();
+            window->show();
             QApplication::processEvents();  // shown: laid out and painted
-            std::printf("start-up %d files\t", window.InputList().rowCount());
         });
-        std::printf("%.1f\npeak memory MiB\t%.1f\n", took, kestrin::bench::PeakMemoryMiB());
+        std::printf("start-up %d files\t%.1f\n", window->InputList().rowCount(), took);
+        PrintMarksAfterShown(*window);
+        std::printf("peak memory MiB\t%.1f\n", kestrin::bench::PeakMemoryMiB());
         return 0;
     }
     const char* const format = argc > 2 ? argv[2] : "%f (%n).%e";
@@ -57,6 +76,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();  // shown: laid out and painted
     });
     std::printf("RefreshInput %d files\t%.1f\n", window.InputList().rowCount(), refresh);
+    PrintMarksAfterShown(window);
     std::printf("peak memory MiB\t%.1f\n", bench::PeakMemoryMiB());
     return 0;
 }

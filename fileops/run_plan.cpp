@@ -15,7 +15,7 @@ namespace {
 
 // How often the plan looks whether it is still wanted.
 constexpr std::size_t kRowsBetweenLooks = 1 << 14;
-constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNowhere = static_cast<std::uint32_t>(-1);
 
 // Names as a file system that folds case compares them, each folded once.
 NameList Folded(const NameList& names) {
@@ -28,15 +28,15 @@ NameList Folded(const NameList& names) {
 
 // Where each input of the list stands in the listing it was read from: the
 // list keeps the listing's order, less the rows removed from it.
-std::vector<std::size_t> InputPositions(const NameList& inputs, std::size_t rows,
-                                        const NameList& files) {
-    std::vector<std::size_t> at(rows, kNowhere);
+std::vector<std::uint32_t> InputPositions(const NameList& inputs, std::size_t rows,
+                                          const NameList& files) {
+    std::vector<std::uint32_t> at(rows, kNowhere);
     std::size_t next = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         std::size_t k = next;
         while (k < files.size() && NameOrderLess(files[k], inputs[i])) ++k;
         if (k < files.size() && files[k] == inputs[i]) {
-            at[i] = k;
+            at[i] = static_cast<std::uint32_t>(k);
             next = k + 1;
         }
     }
@@ -69,11 +69,11 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
     // Where the output folder is the input folder: which of its files are
     // inputs, and where each input stands among them.
     std::vector<bool> isInput;
-    std::vector<std::size_t> inputAt;
+    std::vector<std::uint32_t> inputAt;
     if (facts.sameFolder) {
         inputAt = InputPositions(inputs, rows, listing.files);
         isInput.assign(fileKeys.size(), false);
-        for (const std::size_t j : inputAt) {
+        for (const std::uint32_t j : inputAt) {
             if (j != kNowhere) isInput[j] = true;
         }
     }
@@ -132,7 +132,7 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
         if (mode == TransferMode::Copy) {
             decision = DecideCopy(target);
         } else {
-            const std::size_t source = facts.sameFolder ? inputAt[i] : kNowhere;
+            const std::uint32_t source = facts.sameFolder ? inputAt[i] : kNowhere;
             // Another spelling of its own name; a file no longer listed
             // under its old one may stand under the new one already.
             bool respelling = false;

@@ -43,7 +43,7 @@ FileDecision DecideMove(const TargetFacts& target, bool respelling, bool unfinis
     if (respelling) return {PlannedStep::OtherSpelling};
     if (!target.present) return {PlannedStep::NewFile};
     if (unfinishedMove && !target.folder && !target.special) return {PlannedStep::MayFinishMove};
-    return {PlannedStep::Refused, FileFailure::System, EEXIST};
+    return {PlannedStep::Refused, FileFailure::System, static_cast<std::uint16_t>(EEXIST)};
 }
 
 }  // namespace kestrin

@@ -22,10 +22,11 @@ enum class PlannedStep : std::uint8_t {
     Refused,  // not copied or moved; the decision says why
 };
 
+// Four bytes: a plan holds one for each of a million files.
 struct FileDecision {
     PlannedStep step = PlannedStep::NewFile;
     FileFailure refusal = FileFailure::None;  // with Refused
-    int error = 0;                            // the errno value a refusal comes with
+    std::uint16_t error = 0;                  // the errno value a refusal comes with
     friend bool operator==(const FileDecision&, const FileDecision&) = default;
 };
 

@@ -15,7 +15,7 @@ enum class TransferMode { Copy, Move };
 
 // Why a file was not copied or moved: what happened, never words for the
 // user, which the windows make of it.
-enum class FileFailure {
+enum class FileFailure : std::uint8_t {
     None,
     System,             // error holds the errno value
     InputFolder,        // the input folder could not be opened; error says why

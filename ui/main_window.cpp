@@ -205,9 +205,7 @@ void MainWindow::CreateControls() {
     connect(renameButton_, &QPushButton::clicked, this, &MainWindow::StartRename);
     connect(&run_, &RenameRun::ended, this, &MainWindow::RunEnded);
     connect(&planner_, &PreviewPlanner::planned, this,
-            [this](const std::vector<FileDecision>& plan, TransferMode mode) {
-                previewModel_.SetPlan(plan, mode);
-            });
+            [this](TransferMode mode) { previewModel_.SetPlan(planner_.TakePlan(), mode); });
     connect(browseInput_, &ClickableLabel::clicked, this, &MainWindow::BrowseInput);
     connect(browseOutput_, &ClickableLabel::clicked, this, &MainWindow::BrowseOutput);
     // The "..." labels stay out of the Tab order; keys open their choosers

@@ -19,20 +19,21 @@ void PreviewPlanner::Plan(PlanRequest request) {
     Planning* place = &planning;
     // Whatever the thread reads it holds itself: the request's lists are
     // shared, and stay as they are whatever the window does meanwhile.
-    planning.thread =
-        std::jthread([this, number, place, request = std::move(request)](std::stop_token stop) {
-            std::vector<FileDecision> plan = PlanTransfer(request, stop);
-            const bool wanted = !stop.stop_requested();
-            QMetaObject::invokeMethod(
-                this,
-                [this, number, place, wanted, mode = request.mode, plan = std::move(plan)] {
-                    place->ended = true;
-                    if (!wanted || number != latest_) return;
-                    pending_ = false;
-                    emit planned(plan, mode);
-                },
-                Qt::QueuedConnection);
-        });
+    planning.thread = std::jthread([this, number, place,
+                                    request = std::move(request)](std::stop_token stop) {
+        std::vector<FileDecision> plan = PlanTransfer(request, stop);
+        const bool wanted = !stop.stop_requested();
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, place, wanted, mode = request.mode, plan = std::move(plan)]() mutable {
+                place->ended = true;
+                if (!wanted || number != latest_) return;
+                pending_ = false;
+                plan_ = std::move(plan);
+                emit planned(mode);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void PreviewPlanner::Drop() {

@@ -29,8 +29,11 @@ class PreviewPlanner : public QObject {
     // A plan asked for has not come yet.
     bool Pending() const { return pending_; }
 
+    // The plan that came last, handed over (planned tells when).
+    std::vector<FileDecision> TakePlan() { return std::move(plan_); }
+
   signals:
-    void planned(const std::vector<FileDecision>& plan, TransferMode mode);
+    void planned(TransferMode mode);
 
   private:
     // Forgets the threads that have ended.
@@ -42,6 +45,7 @@ class PreviewPlanner : public QObject {
     };
     std::list<Planning> plannings_;
     std::uint64_t latest_ = 0;
+    std::vector<FileDecision> plan_;
     bool pending_ = false;
 };
 

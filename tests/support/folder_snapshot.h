@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +36,30 @@ struct SnapshotEntry {
 // Relative path (bytes, "/"-joined) -> entry. Links are not followed.
 using Snapshot = std::map<std::string, SnapshotEntry>;
 
+// Files larger than this are held as their size and a digest of their
+// bytes, which tells any change a test makes as well.
+inline constexpr off_t kLargestHeldWhole = 64 << 20;
+
+inline std::string Digest(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::uint64_t hash = 14695981039346656037ULL, size = 0;
+    std::vector<char> block(1 << 20);
+    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        size += got;
+        // FNV-1a over 64-bit words, then the bytes left over.
+        std::size_t k = 0;
+        for (; k + 8 <= got; k += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, block.data() + k, 8);
+            hash = (hash ^ word) * 1099511628211ULL;
+        }
+        for (; k < got; ++k)
+            hash = (hash ^ static_cast<unsigned char>(block[k])) * 1099511628211ULL;
+    }
+    return "digest of " + std::to_string(size) + " bytes: " + std::to_string(hash);
+}
+
 inline void AddToSnapshot(const std::string& root, const std::string& relative,
                           Snapshot& snapshot) {
     DIR* dir = ::opendir((root + "/" + relative).c_str());
@@ -47,7 +74,7 @@ inline void AddToSnapshot(const std::string& root, const std::string& relative,
         SnapshotEntry e;
         if (S_ISREG(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::File;
-            e.content = ReadFile(full);
+            e.content = st.st_size > kLargestHeldWhole ? Digest(full) : ReadFile(full);
         } else if (S_ISLNK(st.st_mode)) {
             e.kind = SnapshotEntry::Kind::Link;
             char target[4096];

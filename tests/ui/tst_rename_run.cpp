@@ -200,18 +200,23 @@ void RenameRunTest::cancelShowsTheLastFileDone() {
 void RenameRunTest::cancelStopsALargeFileAtOnce_data() {
     QTest::addColumn<bool>("move");
     QTest::addColumn<bool>("replacing");
-    QTest::newRow("copy to a new file") << false << false;
-    QTest::newRow("copy over an existing file") << false << true;
-    QTest::newRow("move across file systems") << true << false;
+    QTest::addColumn<int>("mebibytes");
+    QTest::addColumn<bool>("byKey");  // Space on Cancel, which has the keyboard
+    QTest::newRow("copy to a new file") << false << false << 256 << false;
+    QTest::newRow("copy over an existing file") << false << true << 256 << false;
+    QTest::newRow("move across file systems") << true << false << 256 << false;
+    QTest::newRow("copy of 2 GiB stopped from the keyboard") << false << false << 2048 << true;
 }
 
-// While the first file, 256 MiB, is copied, the window handles events and
-// the bar grows within the file; Cancel then stops the file at once and
+// While the first file, a large one, is copied, the window handles events
+// and the bar grows within the file; Cancel then stops the file at once and
 // leaves nothing of it: no target, no temporary file, a replaced target as
 // it was, the source untouched, the files after it not begun.
 void RenameRunTest::cancelStopsALargeFileAtOnce() {
     QFETCH(bool, move);
     QFETCH(bool, replacing);
+    QFETCH(int, mebibytes);
+    QFETCH(bool, byKey);
     RunFixture f;
     std::unique_ptr<TemporaryFolder> memory;
     fs::path out = f.out;
@@ -225,17 +230,33 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
         f.Find<QComboBox>("txtPathOut")->setEditText(memory->path());
         f.Find<QAction>("mnuOptionMove")->trigger();
     }
+    // The largest file is read from memory, which writes it fastest.
+    fs::path in = f.in;
+    std::unique_ptr<TemporaryFolder> memoryIn;
+    if (mebibytes > 256) {
+        memoryIn = std::make_unique<TemporaryFolder>("/dev/shm");
+        if (!memoryIn->isValid()) QSKIP("no /dev/shm to hold the large file");
+        in = memoryIn->path().toStdString();
+        for (const char* name : {"b", "c"}) WriteFile(in / name, "x");
+    }
     {
-        std::ofstream big(f.in / "a", std::ios::binary);
+        // Each mebibyte of its own, none of them a hole.
+        std::ofstream big(in / "a", std::ios::binary);
         std::string chunk(1 << 20, '\0');
-        for (int i = 0; i < 256; ++i) {
-            for (std::size_t j = 0; j < chunk.size(); ++j) chunk[j] = char((i + j * 7) % 251 + 1);
+        for (std::size_t j = 0; j < chunk.size(); ++j) chunk[j] = char((j * 7) % 251 + 1);
+        for (int i = 0; i < mebibytes; ++i) {
+            for (std::size_t j = 0; j < chunk.size(); j += 4096) chunk[j] = char(i % 251 + 1);
             big.write(chunk.data(), std::streamsize(chunk.size()));
         }
+        QVERIFY(big.good());
     }
     if (replacing) WriteFile(out / "a", "the old a");
+    if (memoryIn) {
+        f.TypeInto("txtPathIn", memoryIn->path());
+        f.Press(Qt::Key_Return);
+    }
     f.Format("%f");
-    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", f.in.string()},
+    const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
                                                                         {"out", out.string()}};
     const Snapshot before = TakeJoinedSnapshot(roots);
 
@@ -260,7 +281,11 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
             widthAtCancel = bar->width();
             pairAtCancel = progress.findChild<QLabel*>("lblFile")->text();
             poll.stop();
-            ClickAt(progress.findChild<QPushButton*>("cmdCancel"));
+            if (byKey) {
+                PressKey(&progress, Qt::Key_Space);
+            } else {
+                ClickAt(progress.findChild<QPushButton*>("cmdCancel"));
+            }
         }
     });
     poll.start(1);
@@ -499,8 +524,7 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
         for (const QString& name : present) {
             const int row = int(f.Names(f.window->InputList()).indexOf(name));
             QVERIFY(row >= 0);
-            ClickAt(list->viewport(), {},
-                    list->visualRect(list->model()->index(row, 0)).center());
+            ClickAt(list->viewport(), {}, list->visualRect(list->model()->index(row, 0)).center());
             PressKey(list, Qt::Key_Delete);
         }
         QCOMPARE(f.Names(f.window->InputList()), inputs);
