@@ -4,41 +4,17 @@
 // nothing else is shared.
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
 namespace kestrin {
-
-// A lock held for a few instructions at a time: one that finds it taken
-// looks again for a while rather than sleeping at once, so that threads
-// meeting at it seldom cost a system call; after a long look (a holder that
-// was descheduled, as on a machine of few cores) it sleeps until the lock
-// is given back, and giving it back wakes a sleeper only where there is one.
-class SpinningLock {
-  public:
-    void lock() {
-        for (unsigned looks = 0; taken_.exchange(true, std::memory_order_acquire);) {
-            while (taken_.load(std::memory_order_relaxed)) {
-                if (++looks > kLooksBeforeSleep) taken_.wait(true, std::memory_order_relaxed);
-            }
-        }
-    }
-    void unlock() {
-        taken_.store(false, std::memory_order_release);
-        taken_.notify_one();
-    }
-
-  private:
-    static constexpr unsigned kLooksBeforeSleep = 1u << 14;
-    std::atomic<bool> taken_{false};
-};
 
 template <typename Work>
 class TransferPool {
@@ -47,21 +23,23 @@ class TransferPool {
     TransferPool(std::size_t count, std::function<void(Work&)> execute)
         : execute_(std::move(execute)), count_(count) {
         threads_.reserve(count);
-        for (std::size_t k = 0; k < count; ++k) threads_.emplace_back([this] { Serve(); });
+        for (std::size_t k = 0; k < count; ++k)
+            threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
     }
     TransferPool(const TransferPool&) = delete;
     TransferPool& operator=(const TransferPool&) = delete;
     // Work not begun yet is dropped, never run: its owner may be gone by
-    // then (an exception on the handing thread). Work begun is finished.
+    // then (an exception on the handing thread). Work begun is finished:
+    // the threads, the last of the members, are asked to stop and joined
+    // before anything they use goes.
     ~TransferPool() {
         {
-            const std::lock_guard<SpinningLock> guard(lock_);
-            closing_ = true;
+            const std::lock_guard guard(lock_);
             waiting_.clear();
-            queued_.store(0, std::memory_order_release);
         }
-        toDo_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
+        // All asked at once, so that they stop side by side rather than
+        // each in turn as it is joined.
+        for (std::jthread& thread : threads_) thread.request_stop();
     }
 
     // Handed out and not yet taken back.
@@ -69,16 +47,15 @@ class TransferPool {
 
     // Hands out works. A sleeping thread is woken only where none is
     // awake, or where more works wait than the awake ones take soon (then
-    // the threads are behind, as a cold cache makes them): a busy or looking
-    // thread takes the next work itself, and the handing thread wakes more
-    // while it waits (TakeFinished).
+    // the threads are behind, as a cold cache makes them): a busy thread
+    // takes the next work itself, and the handing thread wakes more while it
+    // waits (TakeFinished).
     void Hand(const std::vector<Work*>& works) {
         if (works.empty()) return;
         bool wake = false;
         {
-            const std::lock_guard<SpinningLock> guard(lock_);
+            const std::lock_guard guard(lock_);
             waiting_.insert(waiting_.end(), works.begin(), works.end());
-            queued_.store(waiting_.size(), std::memory_order_release);
             // None awake, or more waiting than the awake ones take soon.
             wake = sleeping_ > 0 && (sleeping_ == count_ ||
                                      waiting_.size() > kWaitingPerAwake * (count_ - sleeping_));
@@ -90,16 +67,11 @@ class TransferPool {
     // The work finished since last asked, waiting up to wait for awaited
     // (or, without it, for any) to be among it: the handing thread is woken
     // only for the work it waits for. Before it sleeps, one more thread is
-    // woken where work waits that no awake thread has taken.
+    // woken where work waits that no awake thread has taken. (Neither this
+    // nor a worker out of work looks for a while before sleeping: measured,
+    // it gained nothing on many cores and cost time on two.)
     std::vector<Work*> TakeFinished(std::chrono::milliseconds wait, const Work* awaited = nullptr) {
-        // A moment of looking before sleeping: the work is often only
-        // microseconds away, and a sleep and a wake cost two system calls.
-        const std::size_t seen = finishedCount_.load(std::memory_order_acquire);
-        for (const auto until = std::chrono::steady_clock::now() + kSpin;
-             finishedCount_.load(std::memory_order_acquire) == seen &&
-             std::chrono::steady_clock::now() < until;) {
-        }
-        std::unique_lock<SpinningLock> guard(lock_);
+        std::unique_lock guard(lock_);
         const auto arrived = [&] {
             return awaited
                        ? std::find(finished_.begin(), finished_.end(), awaited) != finished_.end()
@@ -129,39 +101,30 @@ class TransferPool {
 
     // The work no thread has begun yet, taken back unstarted.
     std::vector<Work*> TakeUnstarted() {
-        const std::lock_guard<SpinningLock> guard(lock_);
-        std::vector<Work*> taken;
-        taken.assign(waiting_.begin(), waiting_.end());
+        const std::lock_guard guard(lock_);
+        std::vector<Work*> taken(waiting_.begin(), waiting_.end());
         waiting_.clear();
-        queued_.store(0, std::memory_order_release);
         inHand_ -= taken.size();
         return taken;
     }
 
   private:
-    void Serve() {
-        std::unique_lock<SpinningLock> guard(lock_);
-        for (;;) {
-            if (waiting_.empty() && !closing_) {
-                guard.unlock();
-                for (const auto until = std::chrono::steady_clock::now() + kSpin;
-                     queued_.load(std::memory_order_acquire) == 0 &&
-                     std::chrono::steady_clock::now() < until;) {
-                }
-                guard.lock();
+    void Serve(const std::stop_token& stop) {
+        std::unique_lock guard(lock_);
+        while (!stop.stop_requested()) {
+            if (waiting_.empty()) {
                 ++sleeping_;
-                toDo_.wait(guard, [this] { return closing_ || !waiting_.empty(); });
+                const bool given = toDo_.wait(guard, stop, [this] { return !waiting_.empty(); });
                 --sleeping_;
+                // Asked to stop: what waits is not begun.
+                if (!given || stop.stop_requested()) return;
             }
-            if (closing_ || waiting_.empty()) return;
             Work* work = waiting_.front();
             waiting_.pop_front();
-            queued_.store(waiting_.size(), std::memory_order_release);
             guard.unlock();
             execute_(*work);
             guard.lock();
             finished_.push_back(work);
-            finishedCount_.fetch_add(1, std::memory_order_release);
             // The handing thread is woken only where it sleeps, and outside
             // the lock, which it then takes at once.
             if (waited_ && (awaited_ == nullptr || awaited_ == work)) {
@@ -173,20 +136,21 @@ class TransferPool {
     }
 
     std::function<void(Work&)> execute_;
-    SpinningLock lock_;
-    std::condition_variable_any toDo_, done_;
+    std::mutex lock_;
+    // The workers wait for work or for the pool's end; the handing thread
+    // waits for work finished.
+    std::condition_variable_any toDo_;
+    std::condition_variable done_;
     std::deque<Work*> waiting_;
     std::vector<Work*> finished_;
-    static constexpr auto kSpin = std::chrono::microseconds(200);
     static constexpr std::size_t kWaitingPerAwake = 8;
-    std::atomic<std::size_t> queued_{0}, finishedCount_{0};
     const std::size_t count_;
     std::size_t sleeping_ = 0;       // threads waiting for work
     const Work* awaited_ = nullptr;  // what the handing thread waits for
     bool waited_ = false;            // the handing thread sleeps in TakeFinished
-    std::size_t inHand_ = 0;         // only the handing thread changes it, under the lock
-    bool closing_ = false;
-    std::vector<std::thread> threads_;
+    std::size_t inHand_ = 0;         // only the handing thread reads or changes it
+    // Last, so that the threads are stopped and joined first.
+    std::vector<std::jthread> threads_;
 };
 
 }  // namespace kestrin
