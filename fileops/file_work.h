@@ -33,6 +33,9 @@ struct FileWork {
     platform::OperationResult renamed;  // a Rename's result
     bool ready = false;                 // nothing left for a worker to do
     std::atomic<std::int64_t> copied{0}, size{0};
+    // Its turn has come and the run's thread waits for it: its worker has
+    // the run tell how far its copy has come.
+    std::atomic<bool> awaited{false};
 };
 
 }  // namespace kestrin::run_detail

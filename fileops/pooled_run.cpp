@@ -16,9 +16,15 @@ PooledRun::PooledRun(TransferSteps& run, std::size_t workers, std::size_t filesI
       pool_(workers, [this](Work& work) {
           // A worker tells how far its copy has come; the run's thread tells
           // the progress. Dropping the files in hand stops their copies.
+          SteadyClock::time_point due = SteadyClock::now() + kFileProgressInterval;
           const platform::CopyProgress within = [&](std::int64_t copied, std::int64_t size) {
               work.size.store(size, std::memory_order_relaxed);
               work.copied.store(copied, std::memory_order_relaxed);
+              if (work.awaited.load(std::memory_order_acquire) && copied < size &&
+                  SteadyClock::now() >= due) {
+                  AskToTell(work);
+                  due = SteadyClock::now() + kFileProgressInterval;
+              }
               return !dropping_.load(std::memory_order_relaxed) && !stop_.stop_requested();
           };
           if (!dropping_.load(std::memory_order_relaxed)) run_.Prepare(work, within);
@@ -76,20 +82,52 @@ void PooledRun::HandOut() {
 
 bool PooledRun::AwaitTurn(Work& turn) {
     const bool byWorker = !turn.decided && turn.kind != FileWork::Kind::Whole;
-    while (byWorker && !turn.ready) {
+    if (!byWorker || turn.ready) return true;
+    turn.awaited.store(true, std::memory_order_release);
+    bool stopped = false;
+    while (!turn.ready) {
         for (Work* work : pool_.TakeFinished(std::chrono::milliseconds(10), &turn))
             work->ready = true;
-        if (turn.ready) break;
-        if (Stopped()) return false;
-        // Told once its copy has begun.
-        const std::int64_t copied = turn.copied.load(std::memory_order_relaxed);
-        if (copied > 0 && SteadyClock::now() - lastTold_ >= kFileProgressInterval) {
-            progress_.FileProgress(turn.position, count_, copied,
-                                   turn.size.load(std::memory_order_relaxed));
-            lastTold_ = SteadyClock::now();
+        TellAsked(turn);
+        if (!turn.ready && Stopped()) {
+            stopped = true;
+            break;
         }
     }
-    return true;
+    turn.awaited.store(false, std::memory_order_release);
+    // A worker that asked meanwhile waits no longer.
+    TellAsked(turn);
+    return !stopped;
+}
+
+void PooledRun::AskToTell(const Work& work) {
+    std::unique_lock<std::mutex> lock(telling_);
+    progressAsked_ = true;
+    const std::uint64_t seen = toldCount_;
+    pool_.WakeHandingThread();
+    // Bounded: a run's thread that stops waiting for this file tells no more.
+    told_.wait_for(lock, std::chrono::milliseconds(100), [&] {
+        return toldCount_ != seen || !work.awaited.load(std::memory_order_acquire) ||
+               dropping_.load(std::memory_order_relaxed) || stop_.stop_requested();
+    });
+}
+
+void PooledRun::TellAsked(const Work& turn) {
+    {
+        const std::lock_guard<std::mutex> lock(telling_);
+        if (!progressAsked_) return;
+        progressAsked_ = false;
+    }
+    if (turn.awaited.load(std::memory_order_acquire) && !turn.ready) {
+        progress_.FileProgress(turn.position, count_, turn.copied.load(std::memory_order_relaxed),
+                               turn.size.load(std::memory_order_relaxed));
+        lastTold_ = SteadyClock::now();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(telling_);
+        ++toldCount_;
+    }
+    told_.notify_all();
 }
 
 bool PooledRun::Finish(std::unique_ptr<Work> work) {
@@ -132,7 +170,11 @@ bool PooledRun::Finish(std::unique_ptr<Work> work) {
 }
 
 void PooledRun::DropAll() {
-    dropping_.store(true, std::memory_order_relaxed);
+    {
+        const std::lock_guard<std::mutex> lock(telling_);
+        dropping_.store(true, std::memory_order_relaxed);
+    }
+    told_.notify_all();
     pool_.TakeUnstarted();
     // What a worker finished is done: a rename that stays moved is reported
     // as made, never made again.

@@ -4,10 +4,12 @@
 // Inside the file layer only.
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <unordered_map>
@@ -54,6 +56,10 @@ class PooledRun {
     bool AwaitTurn(Work& turn);
     // The file in its turn, done and reported: false where the run ends.
     bool Finish(std::unique_ptr<Work> work);
+    // The worker's side of telling how far the turn's copy has come.
+    void AskToTell(const Work& work);
+    // Tells it, where a worker asked.
+    void TellAsked(const Work& turn);
     // Drops every file in hand, once no worker holds it: its copy goes, its
     // rename is undone. What stays moved is kept, to be reported.
     void DropAll();
@@ -81,6 +87,13 @@ class PooledRun {
     BatchReports batch_;
     SteadyClock::time_point lastTold_ = SteadyClock::now();
     std::atomic<bool> dropping_{false};
+    // A worker whose file has its turn asks the run's thread to tell how
+    // far its copy has come, and waits until it has: a long copy is told
+    // at every interval, as the run's thread would tell its own.
+    std::mutex telling_;
+    std::condition_variable told_;
+    bool progressAsked_ = false;
+    std::uint64_t toldCount_ = 0;
     // Last: its threads end before anything they touch goes.
     TransferPool<Work> pool_;
 };

@@ -65,17 +65,16 @@ class TransferPool {
     }
 
     // The work finished since last asked, waiting up to wait for awaited
-    // (or, without it, for any) to be among it: the handing thread is woken
-    // only for the work it waits for. Before it sleeps, one more thread is
-    // woken where work waits that no awake thread has taken. (Neither this
-    // nor a worker out of work looks for a while before sleeping: measured,
-    // it gained nothing on many cores and cost time on two.)
+    // (or, without it, for any) to be among it, or for a worker to wake it: the handing thread is
+    // woken only for the work it waits for. Before it sleeps, one more thread is woken where work
+    // waits that no awake thread has taken. (Neither this nor a worker out of work looks for a
+    // while before sleeping: measured, it gained nothing on many cores and cost time on two.)
     std::vector<Work*> TakeFinished(std::chrono::milliseconds wait, const Work* awaited = nullptr) {
         std::unique_lock guard(lock_);
         const auto arrived = [&] {
-            return awaited
-                       ? std::find(finished_.begin(), finished_.end(), awaited) != finished_.end()
-                       : !finished_.empty();
+            return woken_ || (awaited ? std::find(finished_.begin(), finished_.end(), awaited) !=
+                                            finished_.end()
+                                      : !finished_.empty());
         };
         if (inHand_ > 0 && !arrived()) {
             if (!waiting_.empty() && sleeping_ > 0) {
@@ -91,12 +90,23 @@ class TransferPool {
                 awaited_ = nullptr;
             }
         }
+        woken_ = false;
         // Copied out, so that the list a worker added to keeps its room:
         // memory a worker's allocator gave is not freed by this thread.
         std::vector<Work*> taken(finished_.begin(), finished_.end());
         finished_.clear();
         inHand_ -= taken.size();
         return taken;
+    }
+
+    // Wakes the handing thread from TakeFinished, from a worker whose work
+    // has something to tell before it is finished.
+    void WakeHandingThread() {
+        {
+            const std::lock_guard guard(lock_);
+            woken_ = true;
+        }
+        done_.notify_one();
     }
 
     // The work no thread has begun yet, taken back unstarted.
@@ -148,6 +158,7 @@ class TransferPool {
     std::size_t sleeping_ = 0;       // threads waiting for work
     const Work* awaited_ = nullptr;  // what the handing thread waits for
     bool waited_ = false;            // the handing thread sleeps in TakeFinished
+    bool woken_ = false;             // a worker asked for the handing thread
     std::size_t inHand_ = 0;         // only the handing thread reads or changes it
     // Last, so that the threads are stopped and joined first.
     std::vector<std::jthread> threads_;

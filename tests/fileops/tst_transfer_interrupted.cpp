@@ -549,24 +549,13 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
     const fs::path in = memoryBase.Path() + "/in";
     const fs::path out = diskBase.Path() + "/out";
     const fs::path source = in / "big.raw";
-    const std::string original = Content("big.raw", 1, 16 * kMiB);
+    // Long enough to copy that its progress is told while it is copied.
+    const std::string original = Content("big.raw", 1, 512 * kMiB);
     const std::string newVersion = "saved again by the editor\n";
     fs::create_directories(in);
     fs::create_directories(out);
     WriteFile(source, original);
 
-    // Lists that wait out the progress interval when the run reads the mode
-    // of the file it is about to move: the first part copied is told.
-    struct SlowToStart : PlainLists {
-        mutable bool started = false, waited = false;
-        TransferMode Mode() const override {
-            if (started && !waited) {
-                waited = true;
-                std::this_thread::sleep_for(kFileProgressInterval);
-            }
-            return PlainLists::Mode();
-        }
-    };
     // Saves the new version as an editor does, once part of the source is copied.
     struct SavingSink : RecordingSink {
         std::function<void()> save;
@@ -579,13 +568,12 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
             save();
         }
     };
-    SlowToStart lists;
+    PlainLists lists;
     lists.mode = TransferMode::Move;
     lists.inputs = {"big.raw"};
     lists.newNames = {"big.raw"};
     SavingSink sink;
     sink.lists = &lists;
-    sink.onStarted = [&] { lists.started = true; };
     sink.save = [&] {
         WriteFile(in / ".big.raw.swp", newVersion);
         fs::rename(in / ".big.raw.swp", source);
