@@ -4,7 +4,6 @@
 // nothing else is shared.
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -37,7 +36,6 @@ class TransferPool {
         {
             const std::lock_guard guard(lock_);
             waiting_.clear();
-            queued_.store(0, std::memory_order_release);
         }
         // All asked at once, so that they stop side by side rather than
         // each in turn as it is joined.
@@ -49,16 +47,15 @@ class TransferPool {
 
     // Hands out works. A sleeping thread is woken only where none is
     // awake, or where more works wait than the awake ones take soon (then
-    // the threads are behind, as a cold cache makes them): a busy or looking
-    // thread takes the next work itself, and the handing thread wakes more
-    // while it waits (TakeFinished).
+    // the threads are behind, as a cold cache makes them): a busy thread
+    // takes the next work itself, and the handing thread wakes more while it
+    // waits (TakeFinished).
     void Hand(const std::vector<Work*>& works) {
         if (works.empty()) return;
         bool wake = false;
         {
             const std::lock_guard guard(lock_);
             waiting_.insert(waiting_.end(), works.begin(), works.end());
-            queued_.store(waiting_.size(), std::memory_order_release);
             // None awake, or more waiting than the awake ones take soon.
             wake = sleeping_ > 0 && (sleeping_ == count_ ||
                                      waiting_.size() > kWaitingPerAwake * (count_ - sleeping_));
@@ -70,15 +67,10 @@ class TransferPool {
     // The work finished since last asked, waiting up to wait for awaited
     // (or, without it, for any) to be among it: the handing thread is woken
     // only for the work it waits for. Before it sleeps, one more thread is
-    // woken where work waits that no awake thread has taken.
+    // woken where work waits that no awake thread has taken. (Neither this
+    // nor a worker out of work looks for a while before sleeping: measured,
+    // it gained nothing on many cores and cost time on two.)
     std::vector<Work*> TakeFinished(std::chrono::milliseconds wait, const Work* awaited = nullptr) {
-        // A moment of looking before sleeping: the work is often only
-        // microseconds away, and a sleep and a wake cost two system calls.
-        const std::size_t seen = finishedCount_.load(std::memory_order_acquire);
-        for (const auto until = std::chrono::steady_clock::now() + kSpin;
-             finishedCount_.load(std::memory_order_acquire) == seen &&
-             std::chrono::steady_clock::now() < until;) {
-        }
         std::unique_lock guard(lock_);
         const auto arrived = [&] {
             return awaited
@@ -112,7 +104,6 @@ class TransferPool {
         const std::lock_guard guard(lock_);
         std::vector<Work*> taken(waiting_.begin(), waiting_.end());
         waiting_.clear();
-        queued_.store(0, std::memory_order_release);
         inHand_ -= taken.size();
         return taken;
     }
@@ -122,13 +113,6 @@ class TransferPool {
         std::unique_lock guard(lock_);
         while (!stop.stop_requested()) {
             if (waiting_.empty()) {
-                // A moment of looking, outside the lock, before sleeping.
-                guard.unlock();
-                for (const auto until = std::chrono::steady_clock::now() + kSpin;
-                     queued_.load(std::memory_order_acquire) == 0 && !stop.stop_requested() &&
-                     std::chrono::steady_clock::now() < until;) {
-                }
-                guard.lock();
                 ++sleeping_;
                 const bool given = toDo_.wait(guard, stop, [this] { return !waiting_.empty(); });
                 --sleeping_;
@@ -137,12 +121,10 @@ class TransferPool {
             }
             Work* work = waiting_.front();
             waiting_.pop_front();
-            queued_.store(waiting_.size(), std::memory_order_release);
             guard.unlock();
             execute_(*work);
             guard.lock();
             finished_.push_back(work);
-            finishedCount_.fetch_add(1, std::memory_order_release);
             // The handing thread is woken only where it sleeps, and outside
             // the lock, which it then takes at once.
             if (waited_ && (awaited_ == nullptr || awaited_ == work)) {
@@ -161,9 +143,7 @@ class TransferPool {
     std::condition_variable done_;
     std::deque<Work*> waiting_;
     std::vector<Work*> finished_;
-    static constexpr auto kSpin = std::chrono::microseconds(200);
     static constexpr std::size_t kWaitingPerAwake = 8;
-    std::atomic<std::size_t> queued_{0}, finishedCount_{0};
     const std::size_t count_;
     std::size_t sleeping_ = 0;       // threads waiting for work
     const Work* awaited_ = nullptr;  // what the handing thread waits for
