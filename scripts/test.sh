@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the full
 # build first, then the libraries, the windows and their tests under ASan and
-# UBSan (without the end-to-end cases),
+# UBSan (without the end-to-end cases), then the engine, the file layer and
+# their tests under ThreadSanitizer (without the runs by one worker, which
+# start no thread; a report fails the test),
 # then the engine's fuzz targets for a bounded time (about 25 s each). The
 # default preset's tests include the end-to-end cases of tests/e2e. Last, the
 # Debian package is built and checked (lintian, desktop-file-validate,
@@ -22,7 +24,7 @@ ensure_packages exfatprogs exfat-fuse dosfstools fusefat acl attr libseccomp-dev
     "${KESTRIN_PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
-for preset in default sanitize fuzz; do
+for preset in default sanitize tsan fuzz; do
     echo "== $preset: configure and build"
     if [ "$preset" = fuzz ]; then
         configure_preset fuzz -DKESTRIN_FUZZ_SECONDS=25
