@@ -65,10 +65,12 @@ class TransferPool {
     }
 
     // The work finished since last asked, waiting up to wait for awaited
-    // (or, without it, for any) to be among it, or for a worker to wake it: the handing thread is
-    // woken only for the work it waits for. Before it sleeps, one more thread is woken where work
-    // waits that no awake thread has taken. (Neither this nor a worker out of work looks for a
-    // while before sleeping: measured, it gained nothing on many cores and cost time on two.)
+    // (or, without it, for any) to be among it, or for a worker to wake it:
+    // the handing thread is woken only for the work it waits for. Before it
+    // sleeps, one more thread is woken where work waits that no awake thread
+    // has taken. (Neither this nor a worker out of work looks for a while
+    // before sleeping: measured, it gained nothing on many cores and cost
+    // time on two.)
     std::vector<Work*> TakeFinished(std::chrono::milliseconds wait, const Work* awaited = nullptr) {
         std::unique_lock guard(lock_);
         const auto arrived = [&] {

@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test: the full
 # build first, then the libraries, the windows and their tests under ASan and
 # UBSan (without the end-to-end cases), then the engine, the file layer and
-# their tests under ThreadSanitizer (tests labelled no_tsan left out),
+# their tests under ThreadSanitizer (a report fails the test),
 # then the engine's fuzz targets for a bounded time (about 25 s each). The
 # default preset's tests include the end-to-end cases of tests/e2e. Last, the
 # Debian package is built and checked (lintian, desktop-file-validate,
