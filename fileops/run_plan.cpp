@@ -1,5 +1,6 @@
 #include "fileops/run_plan.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,6 +42,39 @@ std::vector<std::uint32_t> InputPositions(const NameList& inputs, std::size_t ro
         }
     }
     return at;
+}
+
+// Copy never replaces an input, which the listing's names do not tell
+// where one stands in the output folder under another name: a hard link to
+// an input, or the file an input's link leads to. The files planned to be
+// replaced (or refused as written before, which an input at the name
+// refuses first) are looked at as the run looks at its targets, by identity.
+void RefuseInputsUnderOtherNames(std::vector<FileDecision>& plan, const NameList& inputs,
+                                 const NameList& newNames, const platform::HeldFolder& input,
+                                 const platform::HeldFolder& output, const std::stop_token& stop) {
+    const auto replaces = [](const FileDecision& d) {
+        return d.step == PlannedStep::Replaces || d.refusal == FileFailure::WouldReplaceWritten;
+    };
+    if (!input.IsOpen() || std::none_of(plan.begin(), plan.end(), replaces)) return;
+    std::unordered_set<platform::FileIdentity, platform::FileIdentityHash> identities;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (i % kRowsBetweenLooks == 0 && stop.stop_requested()) return;
+        const std::string name(inputs[i]);
+        const auto entry = platform::InspectEntry(input, name);
+        if (!entry) continue;
+        identities.insert(entry->identity);
+        if (entry->isLink) {
+            if (const auto followed = platform::FollowedIdentity(input, name))
+                identities.insert(*followed);
+        }
+    }
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (i % kRowsBetweenLooks == 0 && stop.stop_requested()) return;
+        if (!replaces(plan[i])) continue;
+        const auto target = platform::InspectEntry(output, std::string(newNames[i]));
+        if (target && identities.contains(target->identity))
+            plan[i] = {PlannedStep::Refused, FileFailure::WouldReplaceInput};
+    }
 }
 
 }  // namespace
@@ -204,8 +238,12 @@ std::vector<FileDecision> PlanTransfer(const PlanRequest& request, const std::st
         }
     }
     static const std::vector<NewNameCheck> kNoChecks;
-    return PlanFromFacts(*request.inputs, *request.newNames,
-                         request.checks ? *request.checks : kNoChecks, request.mode, facts, stop);
+    std::vector<FileDecision> plan =
+        PlanFromFacts(*request.inputs, *request.newNames,
+                      request.checks ? *request.checks : kNoChecks, request.mode, facts, stop);
+    RefuseInputsUnderOtherNames(plan, *request.inputs, *request.newNames, input, output, stop);
+    if (stop.stop_requested()) return {};
+    return plan;
 }
 
 }  // namespace kestrin

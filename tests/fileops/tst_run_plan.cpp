@@ -26,10 +26,13 @@ namespace {
 
 // An entry made before the plan: "name" a file, "name/" a folder, "name|" a
 // pipe, "name@" a link to a file, "name@/" a link to a folder, "name@?" a
-// link to nothing.
-void Make(const fs::path& folder, QString entry) {
+// link to nothing, "name=input" a second name of an input file.
+void Make(const fs::path& folder, const fs::path& inputFolder, QString entry) {
     const auto named = [&](int cut) { return folder / entry.chopped(cut).toStdString(); };
-    if (entry.endsWith("@/")) {
+    if (const qsizetype equals = entry.indexOf('='); equals > 0) {
+        fs::create_hard_link(inputFolder / entry.mid(equals + 1).toStdString(),
+                             folder / entry.left(equals).toStdString());
+    } else if (entry.endsWith("@/")) {
         fs::create_directory(folder / "somewhere");
         fs::create_directory_symlink(folder / "somewhere", named(2));
     } else if (entry.endsWith("@?")) {
@@ -78,6 +81,8 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
             << "other" << move << abc << abc << QStringList{"b@/"} << QString("N%1N").arg(at);
         QTest::addRow("%s onto a link to nothing", qPrintable(mode))
             << "other" << move << abc << abc << QStringList{"b@?"} << QString("N%1N").arg(at);
+        QTest::addRow("%s onto a second name of an input", qPrintable(mode))
+            << "other" << move << abc << abc << QStringList{"b=a"} << (move ? "NEN" : "NIN");
         QTest::addRow("%s of a pipe", qPrintable(mode))
             << "other" << move << QStringList{"a", "p"} << QStringList{"a", "p"} << QStringList{}
             << "NS";
@@ -94,6 +99,11 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
         << "in" << false << abc << abc << QStringList{} << "III";
     QTest::newRow("copy in place over a file taken off the list")
         << "in" << false << abc << QStringList{"a", "b.new", "c"} << QStringList{"b.new"} << "IRI";
+    QTest::newRow("copy in place over a second name of an input taken off the list")
+        << "in" << false << QStringList{"a", "b"} << QStringList{"a.new", "x"} << QStringList{"x=a"}
+        << "NI";
+    QTest::newRow("copy in place twice over a second name of an input")
+        << "in" << false << abc << QStringList{"a.new", "x", "x"} << QStringList{"x=a"} << "NII";
     QTest::newRow("copy in place onto a name written before")
         << "in" << false << abc << QStringList{"x", "y", "x"} << QStringList{} << "NNW";
     QTest::newRow("move in place onto names freed in turn")
@@ -136,7 +146,7 @@ void RunPlanTest::theRunDoesWhatThePlanSays() {
             WriteFile(in / name.toStdString(), "x " + name.toStdString());
         }
     }
-    for (const QString& entry : present) Make(out, entry);
+    for (const QString& entry : present) Make(out, in, entry);
 
     // The plan as the preview asks for it: the listing the input list was
     // read from, the list (files taken off it stay in the folder), the
