@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -95,6 +96,15 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
     NameIndex present(fileKeys, fileKeys.size());
     for (std::size_t j = 0; j < fileKeys.size(); ++j) present.Insert(j);
     if (stop.stop_requested()) return {};
+    // Files the program folds to one name that the file system keeps apart
+    // (a card's table folds fewer letters): those after the first of each.
+    std::unordered_multimap<std::string_view, std::uint32_t> alsoFolding;
+    if (fold) {
+        for (std::size_t j = 0; j < fileKeys.size(); ++j) {
+            if (*present.Find(fileKeys[j]) != j)
+                alsoFolding.emplace(fileKeys[j], static_cast<std::uint32_t>(j));
+        }
+    }
     const NameList foldedNew = fold ? Folded(newNames) : NameList();
     const NameList& newKeys = fold ? foldedNew : newNames;
     NameIndex placed(newKeys, rows);
@@ -144,8 +154,20 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
             }
         }
         const std::string_view key = newKeys[i];
-        const std::optional<std::size_t> file = present.Find(key);
-        const bool fileThere = file && !movedAway[*file];
+        // The file standing at the new name, but for the one at skip.
+        const auto standing = [&](std::size_t skip) -> std::optional<std::size_t> {
+            const std::optional<std::size_t> first = present.Find(key);
+            if (!first) return std::nullopt;
+            if (*first != skip && !movedAway[*first]) return first;
+            if (alsoFolding.empty()) return std::nullopt;
+            const auto [from, to] = alsoFolding.equal_range(key);
+            for (auto it = from; it != to; ++it) {
+                if (it->second != skip && !movedAway[it->second]) return it->second;
+            }
+            return std::nullopt;
+        };
+        const std::optional<std::size_t> file = standing(kNowhere);
+        const bool fileThere = file.has_value();
         std::optional<EntryKind> other;
         if (!others.empty()) {
             if (const auto it = others.find(std::string(key)); it != others.end())
@@ -170,9 +192,11 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
             // Another spelling of its own name; a file no longer listed
             // under its old one may stand under the new one already.
             bool respelling = false;
+            // Another file there that folds alike refuses it, as the run
+            // finds the folder's entries of that name.
             if (facts.sameFolder && fold && inputName != newName) {
                 respelling = source != kNowhere
-                                 ? fileKeys[source] == key
+                                 ? fileKeys[source] == key && !standing(source)
                                  : platform::FoldedName(std::string(inputName)) == key;
             }
             bool unfinishedMove = false;

@@ -59,7 +59,8 @@ class RunPlanTest : public QObject {
 };
 
 void RunPlanTest::theRunDoesWhatThePlanSays_data() {
-    QTest::addColumn<QString>("where");  // the output folder: "other", "in" or "card"
+    QTest::addColumn<QString>("where");  // the output folder: "other", "in", "card" (FAT) or
+                                         // "exfat"; "… in": the input folder too
     QTest::addColumn<bool>("move");
     QTest::addColumn<QStringList>("inputs");  // files of the input folder in the list
     QTest::addColumn<QStringList>("newNames");
@@ -116,6 +117,13 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
         << "in" << true << abc << QStringList{"a", "x", "c"} << QStringList{} << "ENE";
     QTest::newRow("move in place to another spelling on a FAT card")
         << "card in" << true << abc << QStringList{"A", "b", "C"} << QStringList{} << "OEO";
+    // The card's table knows nothing of the Georgian capitals: U+1C90 and
+    // U+10D0 are two files there, though the program folds one to the other.
+    const QString mtavruli = QString::fromUtf8("\xe1\xb2\x90"),
+                  mkhedruli = QString::fromUtf8("\xe1\x83\x90");
+    QTest::newRow("move in place to another spelling of a file exFAT keeps apart")
+        << "exfat in" << true << QStringList{mtavruli, "b"} << QStringList{mkhedruli, "B"}
+        << QStringList{mkhedruli} << "EO";
 }
 
 void RunPlanTest::theRunDoesWhatThePlanSays() {
@@ -130,9 +138,10 @@ void RunPlanTest::theRunDoesWhatThePlanSays() {
     fs::create_directories(in);
     fs::create_directories(out);
     std::unique_ptr<CardMount> card;
-    if (where.startsWith("card")) {
-        card =
-            std::make_unique<CardMount>(CardFormat::Fat, base.Path() + "/card.img", out.string());
+    if (where.startsWith("card") || where.startsWith("exfat")) {
+        card = std::make_unique<CardMount>(
+            where.startsWith("card") ? CardFormat::Fat : CardFormat::ExFat,
+            base.Path() + "/card.img", out.string());
         if (!card->Mounted()) {
             if (card->Unavailable()) QSKIP(card->Problem().c_str());
             QFAIL(card->Problem().c_str());
