@@ -225,6 +225,9 @@ void MainWindow::RunEnded() {
     }
     activateWindow();
     if (focusBeforeRun_) focusBeforeRun_->setFocus(Qt::ActiveWindowFocusReason);
+    // The marks were made before the run wrote there: planned anew, as the
+    // next run would find the output folder.
+    PlanRun();
     ReportFailures();
 }
 

@@ -88,6 +88,8 @@ class RenameRunTest : public QObject {
     void everyFailureIsInTheDetails();
     void previewShowsWhatTheRunWillDo_data();
     void previewShowsWhatTheRunWillDo();
+    void marksFollowARun_data();
+    void marksFollowARun();
     void usesSettingsChangedWithoutPreview();
     void takesTheFilesOfTheListedFolder_data();
     void takesTheFilesOfTheListedFolder();
@@ -583,6 +585,31 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
     }
 }
 
+void RenameRunTest::marksFollowARun_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("copy into another folder") << false;
+    QTest::newRow("copy in place") << true;
+}
+
+// After a run the marks tell what the next "Renname" does in the folder as
+// the run left it: the copies just made are replaced.
+void RenameRunTest::marksFollowARun() {
+    QFETCH(bool, inPlace);
+    RunFixture f;
+    if (inPlace) f.Find<QComboBox>("txtPathOut")->setEditText(f.dir.path());
+    f.Format("%f.new");
+    const NameListModel& preview = f.window->PreviewList();
+    for (int row = 0; row < preview.rowCount(); ++row)
+        QCOMPARE(preview.PlanAt(std::size_t(row)).step, PlannedStep::NewFile);
+    f.Rename();
+    QVERIFY(f.messages.empty());
+    for (int row = 0; row < preview.rowCount(); ++row) {
+        QCOMPARE(preview.PlanAt(std::size_t(row)).step, PlannedStep::Replaces);
+        QCOMPARE(preview.index(row).data(Qt::ToolTipRole).toString(),
+                 QString("Replaces a file in the output folder"));
+    }
+}
+
 void RenameRunTest::usesSettingsChangedWithoutPreview() {
     RunFixture f;
     f.Format("file%n");
@@ -669,7 +696,7 @@ void RenameRunTest::clockTextsFitTheOutputFolder() {
         QVERIFY2(clockPart.contains(':') == (card < 0), qPrintable(name));
         // Only the name's own colon is refused, on a card.
         const bool refused = card >= 0 && name.startsWith("d:e");
-        QCOMPARE(preview.index(row).data(Qt::ToolTipRole).toString().isEmpty(), !refused);
+        QCOMPARE(preview.CheckAt(std::size_t(row)).Usable(), !refused);
         if (!refused) usable.insert(name.toStdString());
     }
     QCOMPARE(EntryNames(out), usable);
