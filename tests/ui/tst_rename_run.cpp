@@ -83,6 +83,8 @@ class RenameRunTest : public QObject {
     void cancelStopsALargeFileAtOnce_data();
     void cancelStopsALargeFileAtOnce();
     void moveRefusesAndReportsCopyReplaces();
+    void endedBeforeItBegins_data();
+    void endedBeforeItBegins();
     void emptyListOpensAndCloses();
     void keysReachTheProgressWindow();
     void everyFailureIsInTheDetails();
@@ -345,6 +347,40 @@ void RenameRunTest::moveRefusesAndReportsCopyReplaces() {
     QCOMPARE(int(f.messages.size()), 1);
     QVERIFY2(f.messages[0].text.startsWith("2 of 3 files could not be copied"),
              qPrintable(f.messages[0].text));
+}
+
+void RenameRunTest::endedBeforeItBegins_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("main window closed") << "main";
+}
+
+// Ended while the files wait for the progress window to come up: nothing is
+// done, and a main window closed then closes; one left open stays open after
+// the next run.
+void RenameRunTest::endedBeforeItBegins() {
+    QFETCH(QString, how);
+    RunFixture f;
+    f.Format("%f.new");
+    ProgressWindow& progress = f.window->Progress();
+    const auto connection = QObject::connect(&f.window->Renaming(), &RenameRun::starting, [&] {
+        QTimer::singleShot(0, [&] {
+            if (how == "cancel") progress.findChild<QPushButton*>("cmdCancel")->click();
+            if (how == "close") progress.close();
+            if (how == "main") f.window->close();
+        });
+    });
+    f.Rename();
+    QObject::disconnect(connection);
+    QVERIFY(f.seen.empty());
+    QCOMPARE(EntryNames(f.out), std::set<std::string>{});
+    QVERIFY(!progress.isVisible());
+    QCOMPARE(f.window->isVisible(), how != "main");
+    if (how == "main") return;
+    f.Rename();
+    QCOMPARE(EntryNames(f.out).size(), std::size_t(3));
+    QVERIFY(f.window->isVisible());
 }
 
 void RenameRunTest::emptyListOpensAndCloses() {
