@@ -2,6 +2,7 @@
 // plan is made as the preview makes it, the run follows, and every file
 // comes out as its plan said.
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <QTest>
@@ -48,6 +49,19 @@ void Make(const fs::path& folder, const fs::path& inputFolder, QString entry) {
         WriteFile(folder / entry.toStdString(), "old");
     }
 }
+
+// A folder seen at a second place through a bind mount, unmounted after the test.
+struct BindMount {
+    std::string path;
+    bool mounted = false;
+    BindMount(const std::string& folder, const std::string& at) : path(at) {
+        fs::create_directories(at);
+        mounted = ::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+};
 
 }  // namespace
 
@@ -110,6 +124,9 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
     QTest::newRow("move in place onto names freed in turn")
         << "in" << true << QStringList{"1", "2", "3"} << QStringList{"0", "1", "2"} << QStringList{}
         << "NNN";
+    QTest::newRow("move in place through a bind mount onto names freed in turn")
+        << "bind" << true << QStringList{"1", "2", "3"} << QStringList{"0", "1", "2"}
+        << QStringList{} << "NNN";
     QTest::newRow("move in place onto names of files still to come")
         << "in" << true << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"} << QStringList{}
         << "EEN";
@@ -148,6 +165,11 @@ void RunPlanTest::theRunDoesWhatThePlanSays() {
         }
     }
     if (where.endsWith("in")) in = out = where == "in" ? in : out;
+    std::unique_ptr<BindMount> view;
+    if (where == "bind") {
+        view = std::make_unique<BindMount>(in.string(), out.string());
+        if (!view->mounted) QSKIP("a bind mount needs root");
+    }
     for (const QString& name : inputs) {
         if (name == "p") {
             QCOMPARE(::mkfifo((in / "p").c_str(), 0644), 0);
