@@ -1,6 +1,8 @@
 #include "fileops/run_plan.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -43,6 +45,39 @@ std::vector<std::uint32_t> InputPositions(const NameList& inputs, std::size_t ro
     return at;
 }
 
+// Copy never replaces an input, which the listing's names do not tell
+// where one stands in the output folder under another name: a hard link to
+// an input, or the file an input's link leads to. The files planned to be
+// replaced (or refused as written before, which an input at the name
+// refuses first) are looked at as the run looks at its targets, by identity.
+void RefuseInputsUnderOtherNames(std::vector<FileDecision>& plan, const NameList& inputs,
+                                 const NameList& newNames, const platform::HeldFolder& input,
+                                 const platform::HeldFolder& output, const std::stop_token& stop) {
+    const auto replaces = [](const FileDecision& d) {
+        return d.step == PlannedStep::Replaces || d.refusal == FileFailure::WouldReplaceWritten;
+    };
+    if (!input.IsOpen() || std::none_of(plan.begin(), plan.end(), replaces)) return;
+    std::unordered_set<platform::FileIdentity, platform::FileIdentityHash> identities;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (i % kRowsBetweenLooks == 0 && stop.stop_requested()) return;
+        const std::string name(inputs[i]);
+        const auto entry = platform::InspectEntry(input, name);
+        if (!entry) continue;
+        identities.insert(entry->identity);
+        if (entry->isLink) {
+            if (const auto followed = platform::FollowedIdentity(input, name))
+                identities.insert(*followed);
+        }
+    }
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (i % kRowsBetweenLooks == 0 && stop.stop_requested()) return;
+        if (!replaces(plan[i])) continue;
+        const auto target = platform::InspectEntry(output, std::string(newNames[i]));
+        if (target && identities.contains(target->identity))
+            plan[i] = {PlannedStep::Refused, FileFailure::WouldReplaceInput};
+    }
+}
+
 }  // namespace
 
 std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& newNames,
@@ -61,6 +96,15 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
     NameIndex present(fileKeys, fileKeys.size());
     for (std::size_t j = 0; j < fileKeys.size(); ++j) present.Insert(j);
     if (stop.stop_requested()) return {};
+    // Files the program folds to one name that the file system keeps apart
+    // (a card's table folds fewer letters): those after the first of each.
+    std::unordered_multimap<std::string_view, std::uint32_t> alsoFolding;
+    if (fold) {
+        for (std::size_t j = 0; j < fileKeys.size(); ++j) {
+            if (*present.Find(fileKeys[j]) != j)
+                alsoFolding.emplace(fileKeys[j], static_cast<std::uint32_t>(j));
+        }
+    }
     const NameList foldedNew = fold ? Folded(newNames) : NameList();
     const NameList& newKeys = fold ? foldedNew : newNames;
     NameIndex placed(newKeys, rows);
@@ -110,8 +154,20 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
             }
         }
         const std::string_view key = newKeys[i];
-        const std::optional<std::size_t> file = present.Find(key);
-        const bool fileThere = file && !movedAway[*file];
+        // The file standing at the new name, but for the one at skip.
+        const auto standing = [&](std::size_t skip) -> std::optional<std::size_t> {
+            const std::optional<std::size_t> first = present.Find(key);
+            if (!first) return std::nullopt;
+            if (*first != skip && !movedAway[*first]) return first;
+            if (alsoFolding.empty()) return std::nullopt;
+            const auto [from, to] = alsoFolding.equal_range(key);
+            for (auto it = from; it != to; ++it) {
+                if (it->second != skip && !movedAway[it->second]) return it->second;
+            }
+            return std::nullopt;
+        };
+        const std::optional<std::size_t> file = standing(kNowhere);
+        const bool fileThere = file.has_value();
         std::optional<EntryKind> other;
         if (!others.empty()) {
             if (const auto it = others.find(std::string(key)); it != others.end())
@@ -136,9 +192,11 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
             // Another spelling of its own name; a file no longer listed
             // under its old one may stand under the new one already.
             bool respelling = false;
+            // Another file there that folds alike refuses it, as the run
+            // finds the folder's entries of that name.
             if (facts.sameFolder && fold && inputName != newName) {
                 respelling = source != kNowhere
-                                 ? fileKeys[source] == key
+                                 ? fileKeys[source] == key && !standing(source)
                                  : platform::FoldedName(std::string(inputName)) == key;
             }
             bool unfinishedMove = false;
@@ -204,8 +262,12 @@ std::vector<FileDecision> PlanTransfer(const PlanRequest& request, const std::st
         }
     }
     static const std::vector<NewNameCheck> kNoChecks;
-    return PlanFromFacts(*request.inputs, *request.newNames,
-                         request.checks ? *request.checks : kNoChecks, request.mode, facts, stop);
+    std::vector<FileDecision> plan =
+        PlanFromFacts(*request.inputs, *request.newNames,
+                      request.checks ? *request.checks : kNoChecks, request.mode, facts, stop);
+    RefuseInputsUnderOtherNames(plan, *request.inputs, *request.newNames, input, output, stop);
+    if (stop.stop_requested()) return {};
+    return plan;
 }
 
 }  // namespace kestrin

@@ -138,8 +138,13 @@ FileOutcome TransferSteps::CompleteMove(FileWork& work, const platform::CopyProg
                        work.newName, kMove);
     }
     pending_.NameMoving(input_, work.inputName);
+    // The input folder seen at the output folder's place through another
+    // mount of its device (a bind mount) is one folder: the file is renamed
+    // in it, as held for input, and never copied between the two mounts,
+    // whose copies would keep the old names until the batch ends.
+    const platform::HeldFolder& to = sameFolder_ && oneDevice_ ? input_ : output_;
     const platform::OperationResult result = platform::MoveNoReplace(
-        input_, work.inputName, output_, work.newName, progress,
+        input_, work.inputName, to, work.newName, progress,
         traits_.flushReachesStorage ? pending_.Batch() : nullptr, pending_.Copies(), Records());
     // The first move across within one device: the names still to come.
     if (result.pending) RememberInputs(work.position + 1, true);

@@ -225,6 +225,9 @@ void MainWindow::RunEnded() {
     }
     activateWindow();
     if (focusBeforeRun_) focusBeforeRun_->setFocus(Qt::ActiveWindowFocusReason);
+    // The marks were made before the run wrote there: planned anew, as the
+    // next run would find the output folder.
+    PlanRun();
     ReportFailures();
 }
 
@@ -251,12 +254,16 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // During a run: stop after the file in hand, then close.
+    // During a run: stop after the file in hand, then close. A run still
+    // waiting for its window to come up ends at once, and the window closes
+    // now.
     if (run_.Running()) {
-        run_.Cancel();
         closeAfterRun_ = true;
-        event->ignore();
-        return;
+        run_.Cancel();
+        if (run_.Running()) {
+            event->ignore();
+            return;
+        }
     }
     if (progress_) progress_->close();
     QMainWindow::closeEvent(event);

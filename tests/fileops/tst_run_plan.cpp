@@ -2,6 +2,7 @@
 // plan is made as the preview makes it, the run follows, and every file
 // comes out as its plan said.
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <QTest>
@@ -26,10 +27,13 @@ namespace {
 
 // An entry made before the plan: "name" a file, "name/" a folder, "name|" a
 // pipe, "name@" a link to a file, "name@/" a link to a folder, "name@?" a
-// link to nothing.
-void Make(const fs::path& folder, QString entry) {
+// link to nothing, "name=input" a second name of an input file.
+void Make(const fs::path& folder, const fs::path& inputFolder, QString entry) {
     const auto named = [&](int cut) { return folder / entry.chopped(cut).toStdString(); };
-    if (entry.endsWith("@/")) {
+    if (const qsizetype equals = entry.indexOf('='); equals > 0) {
+        fs::create_hard_link(inputFolder / entry.mid(equals + 1).toStdString(),
+                             folder / entry.left(equals).toStdString());
+    } else if (entry.endsWith("@/")) {
         fs::create_directory(folder / "somewhere");
         fs::create_directory_symlink(folder / "somewhere", named(2));
     } else if (entry.endsWith("@?")) {
@@ -46,6 +50,19 @@ void Make(const fs::path& folder, QString entry) {
     }
 }
 
+// A folder seen at a second place through a bind mount, unmounted after the test.
+struct BindMount {
+    std::string path;
+    bool mounted = false;
+    BindMount(const std::string& folder, const std::string& at) : path(at) {
+        fs::create_directories(at);
+        mounted = ::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+};
+
 }  // namespace
 
 class RunPlanTest : public QObject {
@@ -56,7 +73,8 @@ class RunPlanTest : public QObject {
 };
 
 void RunPlanTest::theRunDoesWhatThePlanSays_data() {
-    QTest::addColumn<QString>("where");  // the output folder: "other", "in" or "card"
+    QTest::addColumn<QString>("where");  // the output folder: "other", "in", "card" (FAT) or
+                                         // "exfat"; "… in": the input folder too
     QTest::addColumn<bool>("move");
     QTest::addColumn<QStringList>("inputs");  // files of the input folder in the list
     QTest::addColumn<QStringList>("newNames");
@@ -78,6 +96,8 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
             << "other" << move << abc << abc << QStringList{"b@/"} << QString("N%1N").arg(at);
         QTest::addRow("%s onto a link to nothing", qPrintable(mode))
             << "other" << move << abc << abc << QStringList{"b@?"} << QString("N%1N").arg(at);
+        QTest::addRow("%s onto a second name of an input", qPrintable(mode))
+            << "other" << move << abc << abc << QStringList{"b=a"} << (move ? "NEN" : "NIN");
         QTest::addRow("%s of a pipe", qPrintable(mode))
             << "other" << move << QStringList{"a", "p"} << QStringList{"a", "p"} << QStringList{}
             << "NS";
@@ -94,11 +114,19 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
         << "in" << false << abc << abc << QStringList{} << "III";
     QTest::newRow("copy in place over a file taken off the list")
         << "in" << false << abc << QStringList{"a", "b.new", "c"} << QStringList{"b.new"} << "IRI";
+    QTest::newRow("copy in place over a second name of an input taken off the list")
+        << "in" << false << QStringList{"a", "b"} << QStringList{"a.new", "x"} << QStringList{"x=a"}
+        << "NI";
+    QTest::newRow("copy in place twice over a second name of an input")
+        << "in" << false << abc << QStringList{"a.new", "x", "x"} << QStringList{"x=a"} << "NII";
     QTest::newRow("copy in place onto a name written before")
         << "in" << false << abc << QStringList{"x", "y", "x"} << QStringList{} << "NNW";
     QTest::newRow("move in place onto names freed in turn")
         << "in" << true << QStringList{"1", "2", "3"} << QStringList{"0", "1", "2"} << QStringList{}
         << "NNN";
+    QTest::newRow("move in place through a bind mount onto names freed in turn")
+        << "bind" << true << QStringList{"1", "2", "3"} << QStringList{"0", "1", "2"}
+        << QStringList{} << "NNN";
     QTest::newRow("move in place onto names of files still to come")
         << "in" << true << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"} << QStringList{}
         << "EEN";
@@ -106,6 +134,13 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
         << "in" << true << abc << QStringList{"a", "x", "c"} << QStringList{} << "ENE";
     QTest::newRow("move in place to another spelling on a FAT card")
         << "card in" << true << abc << QStringList{"A", "b", "C"} << QStringList{} << "OEO";
+    // The card's table knows nothing of the Georgian capitals: U+1C90 and
+    // U+10D0 are two files there, though the program folds one to the other.
+    const QString mtavruli = QString::fromUtf8("\xe1\xb2\x90"),
+                  mkhedruli = QString::fromUtf8("\xe1\x83\x90");
+    QTest::newRow("move in place to another spelling of a file exFAT keeps apart")
+        << "exfat in" << true << QStringList{mtavruli, "b"} << QStringList{mkhedruli, "B"}
+        << QStringList{mkhedruli} << "EO";
 }
 
 void RunPlanTest::theRunDoesWhatThePlanSays() {
@@ -120,15 +155,21 @@ void RunPlanTest::theRunDoesWhatThePlanSays() {
     fs::create_directories(in);
     fs::create_directories(out);
     std::unique_ptr<CardMount> card;
-    if (where.startsWith("card")) {
-        card =
-            std::make_unique<CardMount>(CardFormat::Fat, base.Path() + "/card.img", out.string());
+    if (where.startsWith("card") || where.startsWith("exfat")) {
+        card = std::make_unique<CardMount>(
+            where.startsWith("card") ? CardFormat::Fat : CardFormat::ExFat,
+            base.Path() + "/card.img", out.string());
         if (!card->Mounted()) {
             if (card->Unavailable()) QSKIP(card->Problem().c_str());
             QFAIL(card->Problem().c_str());
         }
     }
     if (where.endsWith("in")) in = out = where == "in" ? in : out;
+    std::unique_ptr<BindMount> view;
+    if (where == "bind") {
+        view = std::make_unique<BindMount>(in.string(), out.string());
+        if (!view->mounted) QSKIP("a bind mount needs root");
+    }
     for (const QString& name : inputs) {
         if (name == "p") {
             QCOMPARE(::mkfifo((in / "p").c_str(), 0644), 0);
@@ -136,7 +177,7 @@ void RunPlanTest::theRunDoesWhatThePlanSays() {
             WriteFile(in / name.toStdString(), "x " + name.toStdString());
         }
     }
-    for (const QString& entry : present) Make(out, entry);
+    for (const QString& entry : present) Make(out, in, entry);
 
     // The plan as the preview asks for it: the listing the input list was
     // read from, the list (files taken off it stay in the folder), the

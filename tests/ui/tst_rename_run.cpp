@@ -83,11 +83,15 @@ class RenameRunTest : public QObject {
     void cancelStopsALargeFileAtOnce_data();
     void cancelStopsALargeFileAtOnce();
     void moveRefusesAndReportsCopyReplaces();
+    void endedBeforeItBegins_data();
+    void endedBeforeItBegins();
     void emptyListOpensAndCloses();
     void keysReachTheProgressWindow();
     void everyFailureIsInTheDetails();
     void previewShowsWhatTheRunWillDo_data();
     void previewShowsWhatTheRunWillDo();
+    void marksFollowARun_data();
+    void marksFollowARun();
     void usesSettingsChangedWithoutPreview();
     void takesTheFilesOfTheListedFolder_data();
     void takesTheFilesOfTheListedFolder();
@@ -345,6 +349,40 @@ void RenameRunTest::moveRefusesAndReportsCopyReplaces() {
              qPrintable(f.messages[0].text));
 }
 
+void RenameRunTest::endedBeforeItBegins_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("main window closed") << "main";
+}
+
+// Ended while the files wait for the progress window to come up: nothing is
+// done, and a main window closed then closes; one left open stays open after
+// the next run.
+void RenameRunTest::endedBeforeItBegins() {
+    QFETCH(QString, how);
+    RunFixture f;
+    f.Format("%f.new");
+    ProgressWindow& progress = f.window->Progress();
+    const auto connection = QObject::connect(&f.window->Renaming(), &RenameRun::starting, [&] {
+        QTimer::singleShot(0, [&] {
+            if (how == "cancel") progress.findChild<QPushButton*>("cmdCancel")->click();
+            if (how == "close") progress.close();
+            if (how == "main") f.window->close();
+        });
+    });
+    f.Rename();
+    QObject::disconnect(connection);
+    QVERIFY(f.seen.empty());
+    QCOMPARE(EntryNames(f.out), std::set<std::string>{});
+    QVERIFY(!progress.isVisible());
+    QCOMPARE(f.window->isVisible(), how != "main");
+    if (how == "main") return;
+    f.Rename();
+    QCOMPARE(EntryNames(f.out).size(), std::size_t(3));
+    QVERIFY(f.window->isVisible());
+}
+
 void RenameRunTest::emptyListOpensAndCloses() {
     TemporaryFolder empty;
     RunFixture f;
@@ -583,6 +621,31 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
     }
 }
 
+void RenameRunTest::marksFollowARun_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("copy into another folder") << false;
+    QTest::newRow("copy in place") << true;
+}
+
+// After a run the marks tell what the next "Renname" does in the folder as
+// the run left it: the copies just made are replaced.
+void RenameRunTest::marksFollowARun() {
+    QFETCH(bool, inPlace);
+    RunFixture f;
+    if (inPlace) f.Find<QComboBox>("txtPathOut")->setEditText(f.dir.path());
+    f.Format("%f.new");
+    const NameListModel& preview = f.window->PreviewList();
+    for (int row = 0; row < preview.rowCount(); ++row)
+        QCOMPARE(preview.PlanAt(std::size_t(row)).step, PlannedStep::NewFile);
+    f.Rename();
+    QVERIFY(f.messages.empty());
+    for (int row = 0; row < preview.rowCount(); ++row) {
+        QCOMPARE(preview.PlanAt(std::size_t(row)).step, PlannedStep::Replaces);
+        QCOMPARE(preview.index(row).data(Qt::ToolTipRole).toString(),
+                 QString("Replaces a file in the output folder"));
+    }
+}
+
 void RenameRunTest::usesSettingsChangedWithoutPreview() {
     RunFixture f;
     f.Format("file%n");
@@ -669,7 +732,7 @@ void RenameRunTest::clockTextsFitTheOutputFolder() {
         QVERIFY2(clockPart.contains(':') == (card < 0), qPrintable(name));
         // Only the name's own colon is refused, on a card.
         const bool refused = card >= 0 && name.startsWith("d:e");
-        QCOMPARE(preview.index(row).data(Qt::ToolTipRole).toString().isEmpty(), !refused);
+        QCOMPARE(preview.CheckAt(std::size_t(row)).Usable(), !refused);
         if (!refused) usable.insert(name.toStdString());
     }
     QCOMPARE(EntryNames(out), usable);
