@@ -70,6 +70,7 @@ ROOT = Path(__file__).resolve().parent.parent
 BIN = ROOT / "build" / "default" / "bench"
 PROGRAM = ROOT / "build" / "default" / "app" / "kestrinrenamer"
 BENCH_TRANSFER = BIN / "bench_transfer"
+GNU_TIME = "/usr/bin/time"  # its %M: a process's peak resident memory
 SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, which has python3-fusepy
 DROP_CACHES = Path("/proc/sys/vm/drop_caches")
 
@@ -130,38 +131,55 @@ class Finished:
     """One whole process (or pipeline), timed from outside."""
 
     ms: float  # wall time, from before the first start to the last exit
-    peak_mib: float  # peak resident memory; of a pipeline, its largest process's
+    peak_mib: float | None  # peak resident memory (of a pipeline, its largest
+    #                         process's); None where it was not measured
     returncode: int
 
 
-def run_timed(*pipeline: Command, output: Path | None = None,
+def peak_kib_of(report: Path) -> int:
+    """The %M that /usr/bin/time wrote (its last line, after any note of a signal)."""
+    lines = report.read_text().split()
+    return int(lines[-1]) if lines and lines[-1].isdigit() else 0
+
+
+def run_timed(*pipeline: Command, output: Path | None = None, peak_memory: bool = False,
               quiet_stderr: bool = False, cwd: Path | None = None,
               env: dict[str, str] | None = None) -> Finished:
     """Runs the commands as a pipeline (each one's output the next one's
     input), the last one's output to the file output (or nowhere); its wall
-    time with perf_counter_ns, its peak memory with wait4's rusage."""
+    time with perf_counter_ns.
+
+    With peak_memory, each process is started by /usr/bin/time, which
+    reports the peak resident memory of the process it forks. os.wait4 from
+    here cannot: a child's ru_maxrss is never less than the resident memory
+    of the process that forked it, this Python's own 10 MiB or more, which
+    would hide the reference's 2 or 3 MiB. Without /usr/bin/time, None."""
     sink = open(output, "wb") if output is not None else subprocess.DEVNULL
     stderr = subprocess.DEVNULL if quiet_stderr else None
+    reports: list[Path] = []
+    if peak_memory and os.access(GNU_TIME, os.X_OK):
+        for _ in pipeline:
+            handle, name = tempfile.mkstemp(prefix="rss.", dir=output.parent if output else None)
+            os.close(handle)
+            reports.append(Path(name))
     processes: list[subprocess.Popen] = []
-    peak_kib = 0
-    returncode = 0
     try:
         start = time.perf_counter_ns()
         for index, command in enumerate(pipeline):
             last = index == len(pipeline) - 1
+            wrapper = [GNU_TIME, "-f", "%M", "-o", reports[index]] if reports else []
             stdin = processes[-1].stdout if processes else subprocess.DEVNULL
             processes.append(subprocess.Popen(
-                argv(command), stdin=stdin, stdout=sink if last else subprocess.PIPE,
-                stderr=stderr, cwd=cwd, env=env))
+                argv([*wrapper, *command]), stdin=stdin,
+                stdout=sink if last else subprocess.PIPE, stderr=stderr, cwd=cwd, env=env))
             if stdin is not subprocess.DEVNULL:
                 stdin.close()  # the next process holds the pipe now
-        for process, command in zip(processes, pipeline):
-            _, status, usage = os.wait4(process.pid, 0)
-            process.returncode = os.waitstatus_to_exitcode(status)
-            peak_kib = max(peak_kib, usage.ru_maxrss)
-            warn_failed(command, process.returncode)
-            returncode = returncode or process.returncode
+        for process in processes:
+            process.wait()
         end = time.perf_counter_ns()
+        for process, command in zip(processes, pipeline):
+            warn_failed(command, process.returncode)
+        peak = max(peak_kib_of(report) for report in reports) / 1024 if reports else None
     except BaseException:
         for process in processes:
             if process.returncode is None:
@@ -171,7 +189,9 @@ def run_timed(*pipeline: Command, output: Path | None = None,
     finally:
         if output is not None:
             sink.close()
-    return Finished((end - start) / 1e6, peak_kib / 1024, returncode)
+        remove(*reports)
+    returncode = next((p.returncode for p in processes if p.returncode != 0), 0)
+    return Finished((end - start) / 1e6, peak, returncode)
 
 
 def time_ms(*pipeline: Command, **options) -> float:
@@ -283,9 +303,9 @@ def heading(text: str) -> None:
     print(f"== {text}")
 
 
-def grouped(number: int) -> str:
+def grouped(count: int) -> str:
     """Digits grouped by threes: 1000000 as 1,000,000."""
-    return f"{number:,}"
+    return f"{count:,}"
 
 
 def number(text: str | None) -> float:
@@ -745,21 +765,24 @@ def section_million(work: Path, stack: contextlib.ExitStack) -> None:
             ([] for _ in range(9))
 
         def whole(command: Command) -> str:
-            """One whole process, timed with its peak memory; its output."""
-            done = run_timed(command, output=out, quiet_stderr=True)
+            """One whole process, timed with its peak memory (without
+            /usr/bin/time, the peak it reports itself); its output."""
+            done = run_timed(command, output=out, peak_memory=True, quiet_stderr=True)
+            text = out.read_text()
             whole_ms.append(done.ms)
-            whole_mib.append(done.peak_mib)
-            return out.read_text()
+            whole_mib.append(done.peak_mib if done.peak_mib is not None
+                             else number(field(text, "peak")))
+            return text
 
         for _ in range(rounds):
-            done = run_timed(*find_sort(folder), output=out, quiet_stderr=True)
+            done = run_timed(*find_sort(folder), output=out, peak_memory=True, quiet_stderr=True)
             pipe_ms.append(done.ms)
             pipe_mib.append(done.peak_mib)
             inside.append(number(field(whole([BIN / "bench_refresh_input", folder]), "RefreshInput")))
             started.append(run_timed([BIN / "bench_refresh_input", "--start-in", folder],
-                                     output=out, quiet_stderr=True).ms)
+                                     output=out, peak_memory=True, quiet_stderr=True).ms)
             done = run_timed([BIN / "bench_listing_preview", "--once", folder], output=out,
-                             quiet_stderr=True)
+                             peak_memory=True, quiet_stderr=True)
             lp_whole.append(done.ms)
             lp_in.append(number(field(out.read_text(), "listing and preview")))
             floor.append(number(field(output_of([BIN / "bench_listing_floor", folder, "1"]),
@@ -770,8 +793,9 @@ def section_million(work: Path, stack: contextlib.ExitStack) -> None:
         whole_limit = {1000000: 0.7, 100000: 0.5}.get(size)
         row("RefreshInput, whole process", ours, "ms", "find | sort -f", pipe, whole_limit)
         peak = median(whole_mib)
+        pipe_peak = f"{median(pipe_mib):.1f}" if None not in pipe_mib else "-"
         line = (f"{'peak memory, whole process':<30} {peak:8.1f} MiB  {'find | sort -f':<16}"
-                f" {median(pipe_mib):8.1f} MiB")
+                f" {pipe_peak:>8} MiB")
         if size == 1000000:
             line += f"   (limit 120) {ok(peak <= 120)}"
         print(line)

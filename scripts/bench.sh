@@ -12,7 +12,7 @@ ensure_packages python3  # Debian's /usr/bin/python3 runs bench.py
 case " $* " in *" -h "* | *" --help "* | *" --list "*) exec /usr/bin/python3 scripts/bench.py "$@" ;; esac
 /usr/bin/python3 scripts/bench.py --check "$@"
 
-ensure_packages xfsprogs strace python3-fusepy xvfb sway qt6-wayland qt6-qpa-plugins openssh-server sshfs
+ensure_packages time xfsprogs strace python3-fusepy xvfb sway qt6-wayland qt6-qpa-plugins openssh-server sshfs
 configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
     bench_main_window bench_progress_window bench_progress_gaps bench_scale \
