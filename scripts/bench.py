@@ -15,8 +15,9 @@ listing   a folder of 100,000 empty files listed and previewed, against
           deleted.
 million   the input listing at 1,000 to 1,000,000 files (BENCH_SIZES), whole
           processes side by side with find | sort -f, with their peak memory;
-          the program started in the folder; the cost of a file and its
-          growth a decade; the listing and preview beside an in-process floor
+          the program started in the folder (to its window shown, and its
+          memory and the time of the preview's marks, which follow the
+          window); the cost of a file and its growth a decade; the listing and preview beside an in-process floor
           (getdents64 and a byte-order sort); medians of BENCH_ROUNDS (at
           least 5) interleaved rounds.
 transfer  20,000 files of 4 KiB copied and moved, against cp and mv; the same
@@ -763,24 +764,30 @@ def section_million(work: Path, stack: contextlib.ExitStack) -> None:
         make_empty_files(folder, ("Photo_{:07d}.JPG", size // 2), ("img {:07d}.jpeg", size - size // 2))
         pipe_ms, pipe_mib, whole_ms, whole_mib, inside, started, lp_whole, lp_in, floor = \
             ([] for _ in range(9))
+        started_mib, marks, refresh_marks = [], [], []
 
-        def whole(command: Command) -> str:
+        def whole(command: Command, times: list[float], peaks: list[float],
+                  marks_after: list[float]) -> str:
             """One whole process, timed with its peak memory (without
-            /usr/bin/time, the peak it reports itself); its output."""
+            /usr/bin/time, the peak it reports itself); its output. The
+            process waits for the preview's marks after its window is shown:
+            its time is taken to the window shown, its memory with the marks."""
             done = run_timed(command, output=out, peak_memory=True, quiet_stderr=True)
             text = out.read_text()
-            whole_ms.append(done.ms)
-            whole_mib.append(done.peak_mib if done.peak_mib is not None
-                             else number(field(text, "peak")))
+            after = number(field(text, "marks after shown"))
+            marks_after.append(after)
+            times.append(done.ms - after)
+            peaks.append(done.peak_mib if done.peak_mib is not None
+                         else number(field(text, "peak")))
             return text
 
         for _ in range(rounds):
             done = run_timed(*find_sort(folder), output=out, peak_memory=True, quiet_stderr=True)
             pipe_ms.append(done.ms)
             pipe_mib.append(done.peak_mib)
-            inside.append(number(field(whole([BIN / "bench_refresh_input", folder]), "RefreshInput")))
-            started.append(run_timed([BIN / "bench_refresh_input", "--start-in", folder],
-                                     output=out, peak_memory=True, quiet_stderr=True).ms)
+            inside.append(number(field(whole([BIN / "bench_refresh_input", folder], whole_ms,
+                                             whole_mib, refresh_marks), "RefreshInput")))
+            whole([BIN / "bench_refresh_input", "--start-in", folder], started, started_mib, marks)
             done = run_timed([BIN / "bench_listing_preview", "--once", folder], output=out,
                              peak_memory=True, quiet_stderr=True)
             lp_whole.append(done.ms)
@@ -801,7 +808,18 @@ def section_million(work: Path, stack: contextlib.ExitStack) -> None:
         print(line)
         figure("RefreshInput, in process",
                f"{in_process:8.1f} ms   (in process: from RefreshInput to the lists shown)")
-        row("started in the folder, whole", median(started), "ms", "find | sort -f", pipe, None)
+        row("started in the folder, whole", median(started), "ms", "find | sort -f", pipe,
+            0.5 if size == 1000000 else None)
+        started_peak = median(started_mib)
+        line = f"{'  its peak memory, with marks':<30} {started_peak:8.1f} MiB"
+        if size == 1000000:
+            line += f"   (limit 120) {ok(started_peak <= 120)}"
+        print(line)
+        marks_ms = median(marks)
+        line = f"{'  the marks after the window':<30} {marks_ms:8.1f} ms"
+        if size == 1000000:
+            line += f"   (limit 1000) {ok(marks_ms <= 1000)}"
+        print(line)
         whole_us = round(ours * 1000 / size, 3)
         in_us = round(in_process * 1000 / size, 3)
         per_file("per file, whole process", whole_us, size, previous_whole)
