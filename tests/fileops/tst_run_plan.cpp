@@ -2,7 +2,6 @@
 // plan is made as the preview makes it, the run follows, and every file
 // comes out as its plan said.
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <QTest>
@@ -12,6 +11,7 @@
 #include "fileops/folder_listing.h"
 #include "fileops/output_naming.h"
 #include "fileops/run_plan.h"
+#include "tests/support/bind_mount.h"
 #include "tests/support/card_mount.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/fake_text_services.h"
@@ -49,19 +49,6 @@ void Make(const fs::path& folder, const fs::path& inputFolder, QString entry) {
         WriteFile(folder / entry.toStdString(), "old");
     }
 }
-
-// A folder seen at a second place through a bind mount, unmounted after the test.
-struct BindMount {
-    std::string path;
-    bool mounted = false;
-    BindMount(const std::string& folder, const std::string& at) : path(at) {
-        fs::create_directories(at);
-        mounted = ::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    }
-    ~BindMount() {
-        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
-    }
-};
 
 }  // namespace
 

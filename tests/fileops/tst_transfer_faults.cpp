@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include "tests/support/bind_mount.h"
 #include "tests/support/child_run.h"
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
@@ -33,19 +34,6 @@ struct TmpfsMount {
         mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, options) == 0;
     }
     ~TmpfsMount() {
-        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
-    }
-};
-
-// A folder seen at a second place through a bind mount, unmounted after the test.
-struct BindMount {
-    std::string path;
-    bool mounted = false;
-    BindMount(const std::string& folder, const std::string& at) : path(at) {
-        fs::create_directories(at);
-        mounted = ::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    }
-    ~BindMount() {
         if (mounted) ::umount2(path.c_str(), MNT_DETACH);
     }
 };
