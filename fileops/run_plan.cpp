@@ -185,7 +185,12 @@ std::vector<FileDecision> PlanFromFacts(const NameList& inputs, const NameList& 
         target.written = placedBefore;
 
         FileDecision decision;
-        if (mode == TransferMode::Copy) {
+        if (StaysAsItIs(mode, facts.sameFolder, std::string(inputName), std::string(newName))) {
+            plan[i] = target.sourceSpecial
+                          ? FileDecision{PlannedStep::Refused, FileFailure::NotPlainFile}
+                          : FileDecision{PlannedStep::Unchanged};
+            continue;
+        } else if (mode == TransferMode::Copy) {
             decision = DecideCopy(target);
         } else {
             const std::uint32_t source = facts.sameFolder ? inputAt[i] : kNowhere;

@@ -18,6 +18,11 @@ FileFailure NameRefusal(const std::string& inputName, const std::string& newName
     return FileFailure::None;
 }
 
+bool StaysAsItIs(TransferMode mode, bool sameFolder, const std::string& inputName,
+                 const std::string& newName) {
+    return mode == TransferMode::Copy && sameFolder && inputName == newName;
+}
+
 FileFailure CopyRefusal(const TargetFacts& target) {
     if (!target.present) return FileFailure::None;
     // What the source is decides first: a pipe, socket or device node is

@@ -14,6 +14,7 @@ namespace kestrin {
 // What a run will do with a file.
 enum class PlannedStep : std::uint8_t {
     NewFile,        // written under a name nothing stands at
+    Unchanged,      // Copy onto its own name in its own folder: it stays as it is
     Replaces,       // Copy replaces the file (or link) standing there
     OtherSpelling,  // Move renames the file to another spelling of its own name
     // The copy an interrupted Move made stands there: the move is finished
@@ -35,6 +36,11 @@ struct FileDecision {
 // the rules of memory cards hold there).
 FileFailure NameRefusal(const std::string& inputName, const std::string& newName,
                         bool restrictedNames);
+
+// Whether a file stays as it is: copied onto its own name (the same bytes)
+// in its own folder, there is nothing to do.
+bool StaysAsItIs(TransferMode mode, bool sameFolder, const std::string& inputName,
+                 const std::string& newName);
 
 // What stands at a file's new name, and what the source is.
 struct TargetFacts {

@@ -48,8 +48,16 @@ struct FileOutcome {
     // Moved across file systems, its source still there until the copies of
     // its batch are on disk (the run reports it then).
     bool pending = false;
+    // Done with nothing to do: copied onto its own name in its own folder,
+    // the file stays as it is.
+    bool unchanged = false;
 
     static FileOutcome Succeeded() { return FileOutcome{true}; }
+    static FileOutcome Unchanged() {
+        FileOutcome outcome{true};
+        outcome.unchanged = true;
+        return outcome;
+    }
     static FileOutcome Failed(FileFailure failure, int error = 0, FileStep step = FileStep::None,
                               int leftoverError = 0) {
         return FileOutcome{false, failure, error, step, leftoverError};

@@ -178,6 +178,12 @@ std::optional<FileOutcome> TransferSteps::Refusal(FileWork& work) {
         refused != FileFailure::None) {
         return FileOutcome::Failed(refused);
     }
+    if (StaysAsItIs(work.mode, sameFolder_, inputName, newName)) {
+        // A pipe, socket or device node is refused for what it is, as ever.
+        if (const auto entry = platform::InspectEntry(input_, inputName); entry && entry->isSpecial)
+            return FileOutcome::Failed(FileFailure::NotPlainFile);
+        return FileOutcome::Unchanged();
+    }
     if (work.mode == TransferMode::Move) {
         // A name changed in case only, where case does not tell names
         // apart: the file at the target may be the source itself.

@@ -70,6 +70,10 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
                 case PlannedStep::NewFile:
                 case PlannedStep::OtherSpelling:
                     break;
+                case PlannedStep::Unchanged:
+                    // A calm mark: nothing is lost, nothing is written.
+                    reasons << tr("Stays as it is");
+                    break;
                 case PlannedStep::Replaces:
                     reasons << tr("Replaces a file in the output folder");
                     break;

@@ -98,9 +98,12 @@ void RunPlanTest::theRunDoesWhatThePlanSays_data() {
             << "card" << move << abc << QStringList{"a", "b:1", "c"} << QStringList{} << "NCN";
     }
     QTest::newRow("copy in place onto the inputs")
-        << "in" << false << abc << abc << QStringList{} << "III";
+        << "in" << false << abc << abc << QStringList{} << "KKK";
+    QTest::newRow("copy in place onto itself, a file and a pipe")
+        << "in" << false << QStringList{"a", "p"} << QStringList{"a", "p"} << QStringList{}
+        << "KS";
     QTest::newRow("copy in place over a file taken off the list")
-        << "in" << false << abc << QStringList{"a", "b.new", "c"} << QStringList{"b.new"} << "IRI";
+        << "in" << false << abc << QStringList{"a", "b.new", "c"} << QStringList{"b.new"} << "KRK";
     QTest::newRow("copy in place over a second name of an input taken off the list")
         << "in" << false << QStringList{"a", "b"} << QStringList{"a.new", "x"} << QStringList{"x=a"}
         << "NI";

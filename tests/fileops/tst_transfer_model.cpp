@@ -64,6 +64,8 @@ struct Model {
         const auto from = files.find(source);
         if (from == files.end()) return false;
         const auto to = files.find(target);
+        // Copied onto its own name in its own folder, it stays as it is.
+        if (mode == TransferMode::Copy && source == target) return true;
         if (mode == TransferMode::Move) {
             if (to != files.end()) return false;
             const ModelFile moved = from->second;

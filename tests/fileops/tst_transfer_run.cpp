@@ -151,8 +151,9 @@ void TransferRunTest::copyNeverReplacesInputsOrItsOwnFiles_data() {
     QTest::newRow("in place onto a waiting input")
         << QStringList{"file1.jpg", "file2.jpg", "file3.jpg"} << ExpectedList{kDone, input, kDone}
         << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2", "file1.jpg=A", "file3.jpg=F2"};
+    // Each stays as it is: there is nothing to copy.
     QTest::newRow("onto itself") << QStringList{"a.jpg", "b.jpg", "file2.jpg"}
-                                 << ExpectedList{input, input, input}
+                                 << ExpectedList{kDone, kDone, kDone}
                                  << QStringList{"a.jpg=A", "b.jpg=B", "file2.jpg=F2"};
     QTest::newRow("two entries, one new name")
         << QStringList{"same", "same", "other"}

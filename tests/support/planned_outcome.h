@@ -8,7 +8,7 @@
 
 namespace kestrin::testing {
 
-// A letter a decision: N new file, R replaces, O other spelling, M may
+// A letter a decision: N new file, K kept as it is, R replaces, O other spelling, M may
 // finish a move; refused: D folder there, P special there, I an input, W
 // written before, E an entry exists (Move), C the card refuses the name, U
 // unusable, S the source is no plain file.
@@ -16,6 +16,8 @@ inline char Letter(const FileDecision& decision) {
     switch (decision.step) {
         case PlannedStep::NewFile:
             return 'N';
+        case PlannedStep::Unchanged:
+            return 'K';
         case PlannedStep::Replaces:
             return 'R';
         case PlannedStep::OtherSpelling:
@@ -54,7 +56,8 @@ inline bool Agrees(const FileDecision& decision, const FileOutcome& outcome) {
     if (decision.step == PlannedStep::MayFinishMove) {
         return outcome.done || (outcome.failure == FileFailure::System && outcome.error == EEXIST);
     }
-    if (decision.step != PlannedStep::Refused) return outcome.done;
+    if (decision.step == PlannedStep::Unchanged) return outcome.done && outcome.unchanged;
+    if (decision.step != PlannedStep::Refused) return outcome.done && !outcome.unchanged;
     return !outcome.done && outcome.failure == decision.refusal &&
            (decision.error == 0 || outcome.error == decision.error);
 }

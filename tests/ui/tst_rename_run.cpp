@@ -466,7 +466,8 @@ void RenameRunTest::previewShowsWhatTheRunWillDo_data() {
     QTest::addColumn<bool>("move");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("start");
-    // A mark a row: "." none, "R" replaced, "E" refused as existing, "I" refused as an input.
+    // A mark a row: "." none, "K" stays as it is, "R" replaced, "E" refused as existing, "I"
+    // refused as an input.
     // In place, the files present are listed, then taken off the list.
     QTest::addColumn<QString>("marks");
     const QStringList abc = {"a", "b", "c"};
@@ -480,7 +481,7 @@ void RenameRunTest::previewShowsWhatTheRunWillDo_data() {
         << ".E.";
     QTest::newRow("copy in place onto the inputs") << abc << "in" << QStringList{} << false << "%f"
                                                    << "1"
-                                                   << "III";
+                                                   << "KKK";
     QTest::newRow("copy in place over a file not listed")
         << abc << "in" << QStringList{"b.new"} << false << "%f.new"
         << "1"
@@ -592,6 +593,9 @@ void RenameRunTest::previewShowsWhatTheRunWillDo() {
             shown += 'E';
             QCOMPARE(colour,
                      NameListModel::ProblemColor(QGuiApplication::palette().color(QPalette::Base)));
+        } else if (reason == "Stays as it is") {
+            shown += 'K';
+            QVERIFY(!index.data(Qt::ForegroundRole).isValid());
         } else if (reason == "Will not be copied: would replace one of the input files") {
             shown += 'I';
             QCOMPARE(colour,
