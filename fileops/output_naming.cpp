@@ -15,4 +15,12 @@ NamingRules OutputNamingRules(const std::string& outputFolder) {
                : kPlatformRules;
 }
 
+int OutputFolderWriteError(const std::string& outputFolder) {
+    int error = 0;
+    const platform::HeldFolder folder =
+        platform::OpenFolder(WithTrailingSeparator(outputFolder), error);
+    if (!folder.IsOpen()) return error;
+    return platform::FolderWriteError(folder);
+}
+
 }  // namespace kestrin

@@ -143,6 +143,10 @@ class HeldFolder {
 // cannot be; error is then the errno value that says why.
 HeldFolder OpenFolder(const std::string& path, int& error);
 
+// 0 where files can be made in the held folder, else the errno value that
+// says why not (its file system mounted read-only, no write permission).
+int FolderWriteError(const HeldFolder& folder);
+
 // The identity of a held folder, to tell whether two are one.
 std::optional<FileIdentity> IdentityOf(const HeldFolder& folder);
 

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStatusBar>
 
 #include "ui/clickable_label.h"
 #include "ui/designed_captions.h"
@@ -96,7 +98,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::ResizeToDesign() {
     // The designed size, but never more than the screen has room for.
-    QSize size(units_.ToPixelsX(6600), units_.ToPixelsY(4650) + menuBar()->sizeHint().height());
+    // The foot line adds its height.
+    QSize size(units_.ToPixelsX(6600), units_.ToPixelsY(4650) + menuBar()->sizeHint().height() +
+                                           statusBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
@@ -105,6 +109,13 @@ void MainWindow::ResizeToDesign() {
 void MainWindow::changeEvent(QEvent* event) {
     // A new desktop font while the program runs: the design is scaled anew.
     if (event->type() == QEvent::FontChange && previewView_) {
+        // The foot line reaches its new font only after the window: as high
+        // as a line of it from now.
+        footLabel_->setMinimumHeight(QFontMetrics(font()).height());
+        // The bar lays itself out anew when a widget joins it.
+        statusBar()->removeWidget(footLabel_);
+        statusBar()->addWidget(footLabel_, 1);
+        footLabel_->show();
         units_ = DesignUnits::For(this);
         factors_ = units_.Factors();
         for (const auto& [widget, place] : fixedPlaces_) Place(widget, place, true);
@@ -204,8 +215,24 @@ void MainWindow::CreateControls() {
     connect(previewButton_, &QPushButton::clicked, this, [this] { BuildPreview(); });
     connect(renameButton_, &QPushButton::clicked, this, &MainWindow::StartRename);
     connect(&run_, &RenameRun::ended, this, &MainWindow::RunEnded);
-    connect(&planner_, &PreviewPlanner::planned, this,
-            [this](TransferMode mode) { previewModel_.SetPlan(planner_.TakePlan(), mode); });
+    connect(&planner_, &PreviewPlanner::planned, this, [this](TransferMode mode) {
+        previewModel_.SetPlan(planner_.TakePlan(), mode);
+        outputWriteError_ = planner_.WriteError();
+        ShowFoot();
+    });
+    // A line at the foot, below the designed controls.
+    footLabel_ = Named(new QLabel(this), "lblFoot", QString());
+    // It takes the width the window has, never more: a long text is cut
+    // with an ellipsis there, and read whole by a screen reader.
+    footLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    footLabel_->setMinimumWidth(1);
+    footLabel_->installEventFilter(this);
+    statusBar()->addWidget(footLabel_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == renameButton_ && old && old != renameButton_ && old->window() == this)
+            focusBeforeRename_ = old;
+    });
     connect(browseInput_, &ClickableLabel::clicked, this, &MainWindow::BrowseInput);
     connect(browseOutput_, &ClickableLabel::clicked, this, &MainWindow::BrowseOutput);
     // The "..." labels stay out of the Tab order; keys open their choosers

@@ -109,8 +109,15 @@ class MainWindow : public QMainWindow {
     void ToggleMode(QAction* clicked);
     void ShowCountInCaption();
     void RunTransferInProgressWindow();
-    // After a run: the commands back, the focus where it was, the failures told.
+    // After a run: the commands back, the focus where it was before the
+    // person came to "Renname", the failures told, the foot line saying
+    // what the run did.
     void RunEnded();
+    // The foot line: the mode and what the marks add up to, or what the
+    // last run did until the next preview or run.
+    void ShowFoot();
+    // The foot line's text cut to the width it has.
+    void FitFoot();
     void ReportFailures();
     // Plans the run the preview shows, on a thread of its own; the preview
     // marks what the run will do with each file once the plan comes.
@@ -156,6 +163,15 @@ class MainWindow : public QMainWindow {
     PreviewPlanner planner_;
     std::unique_ptr<ProgressWindow> progress_;
     bool closeAfterRun_ = false;
+    QLabel* footLabel_ = nullptr;
+    QString footText_;    // whole, as a screen reader reads it
+    QString runSummary_;  // what the last run did, while the foot line shows it
+    int outputWriteError_ = 0;
+    // Where the focus was before it came to "Renname", for after the run.
+    QPointer<QWidget> focusBeforeRename_;
+    // Keys are dropped for a moment after a run: one pressed to Cancel as
+    // the run ended is no command to the main window.
+    bool droppingKeys_ = false;
     QPointer<QWidget> focusBeforeRun_;
     TransferMode runMode_ = TransferMode::Copy;
     FolderChooser chooseFolder_ = BrowseForFolderPath;

@@ -8,15 +8,20 @@
 #include <iterator>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 
 #include "engine/file_name_parts.h"
 #include "engine/new_name_check.h"
@@ -26,11 +31,15 @@
 #include "ui/about_window.h"
 #include "ui/designed_captions.h"
 #include "ui/failure_text.h"
+#include "ui/foot_line.h"
 #include "ui/main_window.h"
 #include "ui/name_list_view.h"
 
 namespace kestrin {
 namespace {
+
+// How long keys are dropped after a run ends.
+constexpr int kKeysDroppedAfterRun = 300;
 
 std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -70,7 +79,9 @@ bool MainWindow::BuildPreview() {
         anyNames ? OutputNamingRules(Bytes(outputFolderBox_->currentText())) : kPlatformRules);
     hasDuplicates_ = preview.HasDuplicates();
     previewModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
+    runSummary_.clear();
     PlanRun();
+    ShowFoot();
     previewView_->setUpdatesEnabled(true);
     if (preview.Complete()) return true;
 
@@ -200,9 +211,13 @@ void MainWindow::RunTransferInProgressWindow() {
         run_.Start({}, {}, {});  // the progress window comes forward
         return;
     }
-    // Disabling the frames moves the focus on; it comes back where it was
-    // once the run has ended.
+    // Disabling the frames moves the focus on; it comes back once the run
+    // has ended, where it was before the person came to "Renname", so that a
+    // key pressed again starts no second run.
     focusBeforeRun_ = focusWidget();
+    if (focusBeforeRun_ == static_cast<QWidget*>(renameButton_))
+        focusBeforeRun_ = focusBeforeRename_ ? focusBeforeRename_.data() : formatBox_;
+    runSummary_.clear();
     runMode_ = Mode();
     SetRunCommandsEnabled(false);
     Progress();  // the window that shows the run
@@ -225,10 +240,48 @@ void MainWindow::RunEnded() {
     }
     activateWindow();
     if (focusBeforeRun_) focusBeforeRun_->setFocus(Qt::ActiveWindowFocusReason);
+    // A key pressed to Cancel as the run ended reaches the main window
+    // instead: for a moment, keys are dropped.
+    droppingKeys_ = true;
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kKeysDroppedAfterRun, this, [this] {
+        droppingKeys_ = false;
+        qApp->removeEventFilter(this);
+    });
+    RunSummaryFacts facts;
+    facts.mode = runMode_;
+    facts.total = run_.Total();
+    facts.handled = run_.Handled();
+    facts.failed = static_cast<std::int64_t>(run_.Failures().size());
+    facts.unchanged = run_.Unchanged();
+    facts.cancelled = run_.Cancelled();
+    runSummary_ = RunSummary(facts, outputFolderBox_->currentText());
+    ShowFoot();
     // The marks were made before the run wrote there: planned anew, as the
     // next run would find the output folder.
     PlanRun();
     ReportFailures();
+}
+
+void MainWindow::ShowFoot() {
+    QString text = runSummary_;
+    if (text.isEmpty()) {
+        text = ModeText(Mode());
+        if (!planner_.Pending()) {
+            const QString marks = PlanSummary(previewModel_.Plan(), *previewModel_.SharedChecks(),
+                                              Mode(), outputWriteError_);
+            if (!marks.isEmpty()) text += QStringLiteral(": ") + marks;
+        }
+    }
+    footText_ = text;
+    footLabel_->setAccessibleName(text);
+    FitFoot();
+}
+
+void MainWindow::FitFoot() {
+    footLabel_->setText(footLabel_->fontMetrics().elidedText(
+        footText_, Qt::ElideRight, std::max(0, footLabel_->contentsRect().width())));
+    footLabel_->setToolTip(footLabel_->text() == footText_ ? QString() : footText_);
 }
 
 void MainWindow::ReportFailures() {
@@ -310,7 +363,9 @@ void MainWindow::ToggleMode(QAction* clicked) {
     QAction* other = clicked == copyAction_ ? moveAction_ : copyAction_;
     other->setChecked(!clicked->isChecked());
     // Copy and Move meet the files of the output folder differently.
+    runSummary_.clear();
     PlanRun();
+    ShowFoot();
 }
 
 bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,
@@ -333,6 +388,16 @@ bool MainWindow::HandleComboKey(QComboBox* box, QEvent* event,
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == footLabel_ && event->type() == QEvent::Resize) {
+        FitFoot();
+        return false;
+    }
+
+    if (droppingKeys_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+         event->type() == QEvent::ShortcutOverride)) {
+        return true;
+    }
     if (watched == client_ && event->type() == QEvent::Resize) {
         ApplyLayout();
     } else if (inputView_ && watched == inputView_ && event->type() == QEvent::KeyPress &&

@@ -46,6 +46,7 @@ class NameListModel : public QAbstractListModel {
     NewNameCheck CheckAt(std::size_t row) const {
         return row < checks_->size() ? (*checks_)[row] : NewNameCheck{};
     }
+    const std::vector<FileDecision>& Plan() const { return plan_; }
     // The planned decision for row; a new file where there is none.
     FileDecision PlanAt(std::size_t row) const {
         return row < plan_.size() ? plan_[row] : FileDecision{};

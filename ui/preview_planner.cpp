@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <utility>
 
+#include "fileops/output_naming.h"
+
 namespace kestrin {
 
 PreviewPlanner::~PreviewPlanner() {
@@ -19,21 +21,24 @@ void PreviewPlanner::Plan(PlanRequest request) {
     Planning* place = &planning;
     // Whatever the thread reads it holds itself: the request's lists are
     // shared, and stay as they are whatever the window does meanwhile.
-    planning.thread = std::jthread([this, number, place,
-                                    request = std::move(request)](std::stop_token stop) {
-        std::vector<FileDecision> plan = PlanTransfer(request, stop);
-        const bool wanted = !stop.stop_requested();
-        QMetaObject::invokeMethod(
-            this,
-            [this, number, place, wanted, mode = request.mode, plan = std::move(plan)]() mutable {
-                place->ended = true;
-                if (!wanted || number != latest_) return;
-                pending_ = false;
-                plan_ = std::move(plan);
-                emit planned(mode);
-            },
-            Qt::QueuedConnection);
-    });
+    planning.thread =
+        std::jthread([this, number, place, request = std::move(request)](std::stop_token stop) {
+            std::vector<FileDecision> plan = PlanTransfer(request, stop);
+            const int writeError = OutputFolderWriteError(request.outputFolder);
+            const bool wanted = !stop.stop_requested();
+            QMetaObject::invokeMethod(
+                this,
+                [this, number, place, wanted, writeError, mode = request.mode,
+                 plan = std::move(plan)]() mutable {
+                    place->ended = true;
+                    if (!wanted || number != latest_) return;
+                    pending_ = false;
+                    plan_ = std::move(plan);
+                    writeError_ = writeError;
+                    emit planned(mode);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void PreviewPlanner::Drop() {

@@ -31,6 +31,8 @@ class PreviewPlanner : public QObject {
 
     // The plan that came last, handed over (planned tells when).
     std::vector<FileDecision> TakePlan() { return std::move(plan_); }
+    // With it: 0, or the errno value that keeps the output folder from being written.
+    int WriteError() const { return writeError_; }
 
   signals:
     void planned(TransferMode mode);
@@ -46,6 +48,7 @@ class PreviewPlanner : public QObject {
     std::list<Planning> plannings_;
     std::uint64_t latest_ = 0;
     std::vector<FileDecision> plan_;
+    int writeError_ = 0;
     bool pending_ = false;
 };
 

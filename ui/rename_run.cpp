@@ -132,13 +132,15 @@ bool RenameRun::Start(const std::string& inputFolder, const std::string& outputF
     running_ = true;
     held_ = false;
     failures_.clear();
-    handled_ = 0;
+    handled_ = unchanged_ = 0;
+    cancelled_ = false;
     sinceRepaint_.invalidate();
     fileShown_ = false;
     unshownPair_ = unshownBar_ = false;
     inputFolder_ = inputFolder;
     outputFolder_ = outputFolder;
     lists_ = std::move(lists);
+    total_ = lists_->InputCount();
     emit starting(lists_->Mode());
     if (!held_) Begin();
     return true;
@@ -155,6 +157,7 @@ void RenameRun::Begin() {
 }
 
 void RenameRun::Cancel() {
+    if (running_) cancelled_ = true;
     if (thread_.joinable()) {
         thread_.request_stop();
     } else if (running_) {
@@ -229,6 +232,7 @@ void RenameRun::ShowLastFileDone() {
 void RenameRun::FileDone(const std::string& inputName, const std::string& newName,
                          std::int64_t done, std::int64_t total, const FileOutcome& outcome) {
     ++handled_;  // each file is reported once; a file kept after Cancel comes out of list order
+    if (outcome.unchanged) ++unchanged_;
     if (!outcome.done) {
         failures_.push_back({inputName, newName, outcome.failure, outcome.error,
                              outcome.leftoverError, outcome.step});

@@ -46,6 +46,11 @@ class RenameRun : public QObject {
     // The files of the last run that failed, and how many it handled.
     const std::vector<FailedFile>& Failures() const { return failures_; }
     std::int64_t Handled() const { return handled_; }
+    // Of those, the files done with nothing to do; the files of its lists;
+    // whether Cancel ended it.
+    std::int64_t Unchanged() const { return unchanged_; }
+    std::int64_t Total() const { return total_; }
+    bool Cancelled() const { return cancelled_; }
 
     // The shortest time between two changes of the names and the bar; the
     // last file done is always shown, however the run ends. 0 shows every
@@ -107,7 +112,8 @@ class RenameRun : public QObject {
     std::string lastInputName_, lastNewName_;
     double lastFraction_ = 0;
     std::vector<FailedFile> failures_;
-    std::int64_t handled_ = 0;
+    std::int64_t handled_ = 0, unchanged_ = 0, total_ = 0;
+    bool cancelled_ = false;
     int repaintInterval_ = 30;
     QElapsedTimer sinceRepaint_;
 };

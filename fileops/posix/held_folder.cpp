@@ -33,6 +33,13 @@ HeldFolder OpenFolder(const std::string& path, int& error) {
     return HeldFolder(fd);
 }
 
+int FolderWriteError(const HeldFolder& folder) {
+    // Asked as the run's own process is (its effective ids), of the folder
+    // itself: a file system mounted read-only answers EROFS, for root too.
+    if (::faccessat(folder.Handle(), ".", W_OK | X_OK, AT_EACCESS) == 0) return 0;
+    return errno;
+}
+
 std::optional<FileIdentity> IdentityOf(const HeldFolder& folder) {
     struct stat st;
     if (::fstat(folder.Handle(), &st) != 0) return std::nullopt;

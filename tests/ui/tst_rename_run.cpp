@@ -399,7 +399,8 @@ void RenameRunTest::emptyListOpensAndCloses() {
 
 // Renname pressed from the keyboard: the progress window takes the keyboard
 // with Cancel focused, Space there stops the run, and the focus comes back
-// to Renname.
+// where it was before it came to Renname (the format box), so that Space
+// pressed again starts no second run.
 void RenameRunTest::keysReachTheProgressWindow() {
     RunFixture f;
     f.Format("%f.new");
@@ -423,7 +424,7 @@ void RenameRunTest::keysReachTheProgressWindow() {
     QCOMPARE(EntryNames(f.out), std::set<std::string>{"a.new"});
     QVERIFY(!progress.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f.window.get()));
-    QCOMPARE(QApplication::focusWidget(), rename);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Find<QComboBox>("txtFormat")));
 }
 
 // 200 files that fail, for two reasons: the message names the first 20 and
