@@ -98,6 +98,8 @@ class RenameRunTest : public QObject {
     void clockTextsFitTheOutputFolder_data();
     void clockTextsFitTheOutputFolder();
     void aboutStartsFromItsDesign();
+    void footLineTellsBeforeAndAfter_data();
+    void footLineTellsBeforeAndAfter();
 };
 
 void RenameRunTest::copyRunOfThree() {
@@ -780,6 +782,72 @@ void RenameRunTest::aboutStartsFromItsDesign() {
         QVERIFY(disclaimer.contains("\r\nEmail : "));
         QCOMPARE(description, QString("App Description :\r\n"));
     }
+}
+
+void RenameRunTest::footLineTellsBeforeAndAfter_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("present");  // files in the output folder before
+    QTest::addColumn<int>("cancelAfter");      // 0: not cancelled
+    QTest::addColumn<QString>("before");       // %o: the output folder
+    QTest::addColumn<QString>("after");
+    QTest::newRow("copy") << false << false << "%f.new" << QStringList{} << 0
+                          << "Copy into the output folder"
+                          << "3 files copied into %o";
+    QTest::newRow("move") << false << true << "%f.new" << QStringList{} << 0
+                          << "Move into the output folder"
+                          << "3 files moved into %o";
+    QTest::newRow("copy onto a file there")
+        << false << false << "%f" << QStringList{"b"} << 0
+        << "Copy into the output folder: 1 replaces a file there"
+        << "3 files copied into %o";
+    QTest::newRow("move onto a file there")
+        << false << true << "%f" << QStringList{"b"} << 0
+        << "Move into the output folder: 1 will not be moved: a file of that name exists"
+        << "2 files moved into %o; 1 not moved (see the message)";
+    QTest::newRow("copy in place onto itself") << true << false << "%f" << QStringList{} << 0
+                                               << "Copy into the output folder: 3 stay as they are"
+                                               << "0 files copied into %o; 3 stay as they are";
+    QTest::newRow("cancelled") << false << false << "%f.new" << QStringList{} << 1
+                               << "Copy into the output folder"
+                               << "Cancelled after 1 of 3: 1 file copied into %o";
+}
+
+// The line at the foot of the main window says the mode and what the marks
+// add up to before a run, and what the run did after it.
+void RenameRunTest::footLineTellsBeforeAndAfter() {
+    QFETCH(bool, inPlace);
+    QFETCH(bool, move);
+    QFETCH(QString, format);
+    QFETCH(QStringList, present);
+    QFETCH(int, cancelAfter);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    RunFixture f;
+    const QString out = inPlace ? f.dir.path() : f.outDir.path();
+    f.Find<QComboBox>("txtPathOut")->setEditText(out);
+    for (const QString& name : present)
+        WriteFile(fs::path(out.toStdString()) / name.toStdString(), "old");
+    if (move) f.Find<QAction>("mnuOptionMove")->trigger();
+    if (cancelAfter > 0) {
+        ProgressWindow& progress = f.window->Progress();
+        f.InPumpAfter(cancelAfter, [&] { ClickAt(progress.findChild<QPushButton*>("cmdCancel")); });
+    }
+    f.Format(format);
+    const auto foot = [&] { return f.Find<QLabel>("lblFoot")->accessibleName(); };
+    QCOMPARE(foot(), before);
+    f.Rename();
+    QCOMPARE(foot(), QString(after).replace("%o", out));
+    // Keys pressed right as the run ended are dropped: no preview, no run.
+    f.Format(format);
+    QCOMPARE(foot(), QString(after).replace("%o", out));
+    // It stays until the next preview, a moment later.
+    QTest::qWait(500);
+    f.Format(format);
+    QVERIFY2(
+        foot().startsWith(move ? "Move into the output folder" : "Copy into the output folder"),
+        qPrintable(foot()));
 }
 
 QTEST_MAIN(RenameRunTest)
