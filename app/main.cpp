@@ -10,6 +10,7 @@
 
 #include "ui/main_window.h"
 #include "ui/program_icons.h"
+#include "ui/quiet_fonts.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ std::jthread Ahead(Work work) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kestrin::KeepFontNoticesQuiet();
     // Fontconfig parses its configuration and maps its caches while Qt loads
     // its platform plug-in and connects to the display; the window's first
     // font then finds it ready. Fontconfig is thread-safe.

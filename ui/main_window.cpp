@@ -222,6 +222,7 @@ void MainWindow::CreateControls() {
     });
     // A line at the foot, below the designed controls.
     footLabel_ = Named(new QLabel(this), "lblFoot", QString());
+    footLabel_->setAccessibleDescription(tr("Status"));
     // It takes the width the window has, never more: a long text is cut
     // with an ellipsis there, and read whole by a screen reader.
     footLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -393,7 +393,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
-    if (droppingKeys_ &&
+    // Only keys to this window: a message about the run takes its own.
+    if (droppingKeys_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
          event->type() == QEvent::ShortcutOverride)) {
         return true;

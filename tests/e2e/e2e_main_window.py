@@ -15,6 +15,7 @@ import pathlib
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -315,6 +316,15 @@ class QuietProgram(ProgramCase):
     program that works: not at start-up with names in many scripts, not
     during a run."""
 
+    def test_nothing_printed_with_names_in_many_scripts(self):
+        names = {"\u0e20\u0e32\u0e1e\u0e16\u0e48\u0e32\u0e22.jpg": b"thai",
+                 "\u091a\u093f\u0924\u094d\u0930.png": b"devanagari",
+                 "\u5199\u771f.jpeg": b"japanese", "\U0001f389 party.txt": b"emoji",
+                 "\u0639\u0631\u0628\u064a.txt": b"arabic"}
+        with self.program(names) as app:
+            self.assertEqual(sorted(app.rows("filesIn")), sorted(names))
+            self.assertEqual(app.printed(), "")
+
     def test_nothing_printed_at_start_up_and_in_a_run(self):
         with self.program() as app:
             self.assertEqual(app.rows("filesIn"), listed_order(SAMPLE))
@@ -323,6 +333,46 @@ class QuietProgram(ProgramCase):
             self.choose_output(app)
             self.rename(app, copies, dict(SAMPLE))
             self.assertEqual(app.printed(), "")
+
+
+def foot_line(app):
+    """What the line at the foot of the main window says, as a screen reader reads it."""
+    label = next((a for a in desktop.descendants(app.frame, into_lists=False)
+                  if a.getRoleName() == "label" and a.description == "Status"), None)
+    return label.name if label is not None else None
+
+
+class FootLineAndStrayKeys(ProgramCase):
+    COUNT = 2000
+
+    def test_space_pressed_through_a_run_gives_one_run(self):
+        names = [f"photo {i:04d}.jpg" for i in range(self.COUNT)]
+
+        def make_inputs(folder):
+            for name in names:
+                (folder / name).write_bytes(b"x")
+
+        with self.program({}, make_inputs=make_inputs) as app:
+            app.choose_from_menu("Option", "alt+o", "m")
+            wait_for(lambda: (foot_line(app) or "").startswith("Move into the output folder"),
+                     "the foot line to say Move")
+            self.choose_output(app)
+            app.focus("Command2")
+            # Space again and again, as a person does who presses it to
+            # Cancel too late: the first starts the run, none starts another.
+            for _ in range(40):
+                app.key("space")
+                time.sleep(0.05)
+            wait_for(lambda: app.progress_window() is None and
+                     "enabled" in desktop.states(app.control("Command2")), "the run to end",
+                     timeout=60)
+            time.sleep(1)
+            self.assertTrue(app.no_message(), "a second run found the files gone")
+            moved = len(os.listdir(app.output))
+            self.assertEqual(moved + len(os.listdir(app.input)), self.COUNT)
+            said = foot_line(app).replace(",", "")
+            self.assertTrue(said.startswith(f"{moved} files moved into") or
+                            said.startswith("Cancelled after"), said)
 
 
 class OptionMenuAndRuns(ProgramCase):
@@ -546,8 +596,10 @@ class KeysOnTheProgressWindow(ProgramCase):
                             f"Space, pressed after {before} files, did not stop the run")
             self.assertEqual(done, names[:len(done)])
             self.assertTrue(app.no_message())
-            # Back on "Renname", where it was: Space runs again from there.
-            wait_for(lambda: app.focused_control() == "Command2", "the focus back on Renname")
+            # Back where it was before "Renname": Space pressed again starts no
+            # second run.
+            wait_for(lambda: app.focused_control() not in (None, "Command2"),
+                     "the focus back where it was before Renname")
 
 
 class RowsSideBySide(ProgramCase):
