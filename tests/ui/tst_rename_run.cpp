@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,6 +102,7 @@ class RenameRunTest : public QObject {
     void aboutStartsFromItsDesign();
     void footLineTellsBeforeAndAfter_data();
     void footLineTellsBeforeAndAfter();
+    void footLineTellsAnOutputFolderThatCannotBeWritten();
 };
 
 void RenameRunTest::copyRunOfThree() {
@@ -848,6 +851,26 @@ void RenameRunTest::footLineTellsBeforeAndAfter() {
     QVERIFY2(
         foot().startsWith(move ? "Move into the output folder" : "Copy into the output folder"),
         qPrintable(foot()));
+}
+
+// A read-only output folder is told before the run, in one line, not as a
+// mark on every row.
+void RenameRunTest::footLineTellsAnOutputFolderThatCannotBeWritten() {
+    if (!RunningAsRoot()) QSKIP("mounting a read-only file system needs root");
+    RunFixture f;
+    const fs::path readOnly = f.out / "read-only";
+    fs::create_directories(readOnly);
+    if (::mount("tmpfs", readOnly.c_str(), "tmpfs", MS_RDONLY, "size=1m") != 0)
+        QSKIP("no read-only tmpfs could be mounted");
+    f.Find<QComboBox>("txtPathOut")->setEditText(QString::fromStdString(readOnly.string()));
+    f.Format("%f.new");
+    const QString foot = f.Find<QLabel>("lblFoot")->accessibleName();
+    ::umount2(readOnly.c_str(), MNT_DETACH);
+    QCOMPARE(foot, "Copy into the output folder: the output folder cannot be written: " +
+                       ErrnoText(EROFS));
+    const NameListModel& preview = f.window->PreviewList();
+    for (int row = 0; row < preview.rowCount(); ++row)
+        QCOMPARE(preview.index(row).data(Qt::ToolTipRole).toString(), QString());
 }
 
 QTEST_MAIN(RenameRunTest)
