@@ -89,6 +89,9 @@ MainWindow::~MainWindow() {
     // filters and the connections to this window must go first.
     formatBox_->disconnect(this);
     inputFolderBox_->disconnect(this);
+    qApp->disconnect(this);
+    qApp->removeEventFilter(this);
+    footLabel_->removeEventFilter(this);
     for (QObject* watched :
          {static_cast<QObject*>(client_), static_cast<QObject*>(inputView_),
           static_cast<QObject*>(formatBox_), static_cast<QObject*>(inputFolderBox_)}) {
