@@ -15,11 +15,13 @@ std::size_t ChooseWorkers(std::size_t asked, std::int64_t count, TransferMode mo
         // card does one thing at a time.
         chosen = traits.restrictedNames && traits.flushReachesStorage ? 2 : 8;
         // Renames between two folders of one file system wait on the file
-        // system's own lock for such renames, so that few overlap (measured
-        // on ext4: 20,000 renames take 0.85 to 0.95 of one thread's time
-        // with 2, no less with 4 or 8).
+        // system's own lock for such renames, so that few overlap, and a
+        // second worker costs time where the folders' blocks are not cached
+        // (measured on ext4, 20,000 renames, medians of five: warm 485 ms
+        // with two workers against 533 ms with one, cold 797 ms against
+        // 677 ms): one worker, renaming ahead of the run's thread.
         if (mode == TransferMode::Move && oneDevice && !sameFolder && traits.stableIdentity)
-            chosen = 2;
+            chosen = 1;
     }
     // Whatever was asked: a driver that cannot take two writers at once gets one.
     if (traits.oneWriterAtATime) chosen = 1;
