@@ -27,7 +27,7 @@ void RunGuards::RememberInputs(const platform::HeldFolder& input, NamesToCome& n
     inputs_.reserve(static_cast<std::size_t>(count) * 2);
     for (std::int64_t i = 0; i < count; ++i) {
         const std::string name = lists_.InputName(i);
-        if (sameFolder_ && writtenNames_.contains(NameKey(name))) continue;
+        if (sameFolder_ && written_.HasName(NameKey(name))) continue;
         const auto entry = platform::InspectEntry(input, name);
         if (!entry) continue;
         inputs_.insert(entry->identity);
@@ -57,13 +57,12 @@ FileFailure RunGuards::CopyRefusal(const platform::HeldFolder& input,
     target.special = existing->isSpecial;
     const std::string key = NameKey(newName);
     target.isInput = inputs_.contains(existing->identity) || (byName_ && inputNames_.contains(key));
-    target.written = written_.contains(existing->identity) || writtenNames_.contains(key);
+    target.written = written_.HasIdentity(existing->identity) || written_.HasName(key);
     return kestrin::CopyRefusal(target);
 }
 
 void RunGuards::NoteWritten(platform::FileIdentity written, const std::string& newName) {
-    if (written.inode != 0) written_.insert(written);
-    writtenNames_.insert(NameKey(newName));
+    written_.Note(written, NameKey(newName));
 }
 
 }  // namespace kestrin::run_detail

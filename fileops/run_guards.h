@@ -11,6 +11,7 @@
 
 #include "fileops/platform_files.h"
 #include "fileops/transfer_run.h"
+#include "fileops/written_files.h"
 
 namespace kestrin::run_detail {
 
@@ -53,9 +54,8 @@ class RunGuards {
     const TransferLists& lists_;
     const bool foldsCase_, byName_, sameFolder_;
     IdentitySet inputs_;
-    IdentitySet written_;
-    std::unordered_set<std::string> inputNames_;    // NameKey, when names must tell
-    std::unordered_set<std::string> writtenNames_;  // NameKey
+    std::unordered_set<std::string> inputNames_;  // NameKey, when names must tell
+    WrittenFiles written_;
     bool inputsKnown_ = false;
 };
 
