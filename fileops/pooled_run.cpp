@@ -102,7 +102,7 @@ bool PooledRun::AwaitTurn(Work& turn) {
 
 void PooledRun::AskToTell(const Work& work) {
     std::unique_lock<std::mutex> lock(telling_);
-    progressAsked_ = true;
+    progressAsked_.store(true, std::memory_order_release);
     const std::uint64_t seen = toldCount_;
     pool_.WakeHandingThread();
     // Bounded: a run's thread that stops waiting for this file tells no more.
@@ -113,11 +113,8 @@ void PooledRun::AskToTell(const Work& work) {
 }
 
 void PooledRun::TellAsked(const Work& turn) {
-    {
-        const std::lock_guard<std::mutex> lock(telling_);
-        if (!progressAsked_) return;
-        progressAsked_ = false;
-    }
+    // Looked at after every file and every wake: no lock unless a worker asked.
+    if (!progressAsked_.exchange(false, std::memory_order_acq_rel)) return;
     if (turn.awaited.load(std::memory_order_acquire) && !turn.ready) {
         progress_.FileProgress(turn.position, count_, turn.copied.load(std::memory_order_relaxed),
                                turn.size.load(std::memory_order_relaxed));

@@ -3,6 +3,7 @@
 // their turn, each published and reported in its turn on the run's thread.
 // Inside the file layer only.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -92,7 +93,7 @@ class PooledRun {
     // at every interval, as the run's thread would tell its own.
     std::mutex telling_;
     std::condition_variable told_;
-    bool progressAsked_ = false;
+    std::atomic<bool> progressAsked_{false};
     std::uint64_t toldCount_ = 0;
     // Last: its threads end before anything they touch goes.
     TransferPool<Work> pool_;
