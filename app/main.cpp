@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "qtsupport/program_translations.h"
 #include "ui/main_window.h"
 #include "ui/program_icons.h"
 #include "ui/quiet_fonts.h"
@@ -60,6 +61,10 @@ int main(int argc, char* argv[]) {
     // The icon's pictures are drawn meanwhile too.
     std::future<QList<QImage>> pictures =
         std::async(std::launch::async | std::launch::deferred, kestrin::ProgramPictures);
+    // The texts in the person's language, before the first window is made:
+    // the windows measure their captions in it.
+    const kestrin::ProgramTranslations translations(
+        QLocale(), kestrin::ProgramTranslations::InstalledFolder());
     QGuiApplication::setDesktopFileName("kestrinrenamer");
     kestrin::MainWindow window(std::move(start));
     // Qt sends a window the program's icon, its eight pictures, when the

@@ -20,14 +20,24 @@ QString QtClock::TimeFormatWithoutZone(const QString& format) {
     return result.simplified();
 }
 
+QString QtClock::WithoutDirectionMarks(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
 void QtClock::Refresh() {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     const std::int64_t second = now >= 0 ? now / 1000 : (now - 999) / 1000;
     if (second == second_) return;
     second_ = second;
     const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
-    date_ = locale_.toString(local.date(), QLocale::ShortFormat).toStdString();
-    time_ = locale_.toString(local.time(), timeFormat_).toStdString();
+    date_ =
+        WithoutDirectionMarks(locale_.toString(local.date(), QLocale::ShortFormat)).toStdString();
+    time_ = WithoutDirectionMarks(locale_.toString(local.time(), timeFormat_)).toStdString();
 }
 
 std::string QtClock::DateText() {

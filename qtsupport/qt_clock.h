@@ -23,6 +23,11 @@ class QtClock : public Clock {
     // and the spaces left around it.
     static QString TimeFormatWithoutZone(const QString& format);
 
+    // text without the invisible marks of writing direction (U+200E, U+200F,
+    // U+061C, the embeddings, overrides and isolates) that some locales put
+    // into dates and times: no one can type them into a name again.
+    static QString WithoutDirectionMarks(QString text);
+
   private:
     // Texts are formed again only when the second changes: a preview of many
     // files reads the clock twice per file.

@@ -6,14 +6,18 @@
 
 # libfontconfig-dev: the program begins fontconfig's start itself (see app/main.cpp).
 # libxcb-damage0-dev: the benchmark that times the window shown on X.
-KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libacl1-dev libattr1-dev libxcb-damage0-dev)
+# qt6-tools-dev and qt6-l10n-tools: Qt Linguist's tools, which compile the
+# translations; qt6-translations-l10n: Qt's own texts (message-box buttons,
+# the folder chooser) in the person's language.
+KESTRIN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libacl1-dev libattr1-dev libxcb-damage0-dev
+                  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The end-to-end cases (tests/e2e): an X server, real input, a session bus
 # with the accessibility bus, the screen reader's Python library, Qt's X11
-# platform, and fonts for the CJK and emoji names they and the widget tests
-# show; for their Wayland leg a headless compositor, its virtual keyboard,
+# platform, and fonts for the CJK, Arabic, Hebrew and emoji texts they and
+# the widget tests show; for their Wayland leg a headless compositor, its virtual keyboard,
 # its picture tool and Qt's Wayland platform.
 KESTRIN_E2E_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi qt6-qpa-plugins
-                      fonts-wqy-microhei fonts-noto-color-emoji
+                      fonts-wqy-microhei fonts-noto-color-emoji fonts-dejavu-core
                       sway wtype grim qt6-wayland)
 
 # The Debian package: dpkg-shlibdeps finds its dependencies, and file tells

@@ -9,6 +9,7 @@
 #include "ui/design_units.h"
 #include "ui/designed_captions.h"
 #include "ui/program_icons.h"
+#include "ui/reading_direction.h"
 #include "ui/text_contrast.h"
 
 namespace kestrin {
@@ -17,11 +18,11 @@ AboutWindow::AboutWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmAbout");
-    setWindowTitle("About Application");
+    setWindowTitle(tr("About Application"));
     setModal(true);
     const DesignUnits units = DesignUnits::For(this);
     auto place = [&](QWidget* w, float l, float t, float wd, float h) {
-        w->setGeometry(units.ToPixelsRect(l, t, wd, h));
+        PlaceInReadingDirection(w, units.ToPixelsRect(l, t, wd, h));
     };
     // The client area at its stored place, not centred.
     // Moved only as far as it takes to stay on the screen.
@@ -41,8 +42,9 @@ AboutWindow::AboutWindow(QWidget* owner)
     picture->setAccessibleName(tr("Program picture"));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setPixmap(AboutPicture());
-    picture->move(units.ToPixelsX(240), units.ToPixelsY(240));
     picture->adjustSize();
+    PlaceInReadingDirection(
+        picture, QRect(QPoint(units.ToPixelsX(240), units.ToPixelsY(240)), picture->size()));
 
     auto label = [&](const char* name, const QString& text, float l, float t, float w, float h,
                      bool black) {
@@ -60,10 +62,11 @@ AboutWindow::AboutWindow(QWidget* owner)
         return label(name, ShownText(caption), l, t, caption.width, caption.height, black);
     };
     captionLabel("lblTitle", captions::kTitle, 1050, 240, true);
-    captionLabel("lblVersion", captions::kVersion, 1050, 780, false);
+    label("lblVersion", InWindowDirection(VersionText()), 1050, 780, captions::kVersion.width,
+          captions::kVersion.height, false);
     captionLabel("lblDescription", captions::kDescription, 1050, 1125, true);
-    QLabel* disclaimer =
-        label("lblDisclaimer", DisclaimerText(), 255, 2625, captions::kDisclaimerWidth, 825, true);
+    QLabel* disclaimer = label("lblDisclaimer", InWindowDirection(DisclaimerText()), 255, 2625,
+                               captions::kDisclaimerWidth, 825, true);
     disclaimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The two-tone rule: grey 1 pixel above white 2 pixels, 15 twips apart.
@@ -75,13 +78,13 @@ AboutWindow::AboutWindow(QWidget* owner)
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);
         line->setPalette(palette);
-        line->setGeometry(units.ToPixelsX(left), units.ToPixelsY(top), units.ToPixelsX(5654 - left),
-                          thickness);
+        PlaceInReadingDirection(line, QRect(units.ToPixelsX(left), units.ToPixelsY(top),
+                                            units.ToPixelsX(5654 - left), thickness));
     };
     rule(1, QColor(128, 128, 128), 90, 2445, 1);
     rule(0, Qt::white, 105, 2460, 2);
 
-    okButton_ = new QPushButton(captions::kOk.text, this);
+    okButton_ = new QPushButton(ShownText(captions::kOk), this);
     okButton_->setObjectName("cmdOK");
     okButton_->setDefault(true);
     place(okButton_, 4245, 2625, captions::kOk.width, captions::kOk.height);

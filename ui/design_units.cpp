@@ -45,8 +45,8 @@ float DesignScale(const QFont& font, const QStyle& style, float dpiX, float dpiY
     const float perTwipX = dpiX / 1440.0f;
     const float perTwipY = dpiY / 1440.0f;
     float scale = 1;
-    for (const DesignedCaption& caption : DesignedCaptions()) {
-        const QStringList lines = QString(caption.text).split('\n');
+    for (const CaptionInRoom& caption : DesignedCaptions()) {
+        const QStringList lines = caption.text.split('\n');
         // The ink can reach past the advance (italic, bold, some serifs), and
         // every edge is rounded to a pixel: a pixel more on each side.
         qreal width = 0;

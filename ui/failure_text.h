@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/new_name_check.h"
 #include "fileops/transfer_run.h"
 
 namespace kestrin {
@@ -33,6 +34,10 @@ struct FailureMessage {
 };
 FailureMessage DescribeFailures(const std::vector<FailedFile>& failures, std::int64_t handled,
                                 bool copied);
+
+// What makes a name unusable, in the words of the preview and the message
+// ("ends in a dot or a space"); empty where it is usable.
+QString NameProblemText(NameProblem problem);
 
 // An errno value in those words: the common ones worded by the program, the
 // others in the system's words.

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ui/failure_text.h"
+#include "ui/reading_direction.h"
 
 namespace kestrin {
 namespace {
@@ -15,23 +16,26 @@ QString Tr(const char* text) { return QCoreApplication::translate("FootLine", te
 // A count as the person's locale writes it: 36,903.
 QString Count(std::int64_t n) { return QLocale().toString(static_cast<qlonglong>(n)); }
 
-// The text for one, or for n (its %1 the count).
-QString Counted(std::int64_t n, const char* one, const char* many) {
-    return n == 1 ? Tr(one) : Tr(many).arg(Count(n));
+// The text for n, in the plural form the language takes for n (its %Ln the
+// count as the locale writes it).
+QString Counted(std::int64_t n, const char* text) {
+    return QCoreApplication::translate("FootLine", text, nullptr, static_cast<int>(n));
 }
 
 }  // namespace
 
 QString ModeText(TransferMode mode) {
-    return mode == TransferMode::Copy ? Tr("Copy into the output folder")
-                                      : Tr("Move into the output folder");
+    return mode == TransferMode::Copy
+               ? Tr(QT_TRANSLATE_NOOP("FootLine", "Copy into the output folder"))
+               : Tr(QT_TRANSLATE_NOOP("FootLine", "Move into the output folder"));
 }
 
 QString PlanSummary(const std::vector<FileDecision>& plan, const std::vector<NewNameCheck>& checks,
                     TransferMode mode, int writeError) {
     QStringList parts;
     if (writeError != 0)
-        parts << Tr("the output folder cannot be written: %1").arg(ErrnoText(writeError));
+        parts << Tr(QT_TRANSLATE_NOOP("FootLine", "the output folder cannot be written: %1"))
+                     .arg(ErrnoText(writeError));
     std::int64_t replaces = 0, unchanged = 0, finishes = 0;
     // Reasons in the order of FileFailure, each with its count.
     std::map<std::pair<FileFailure, int>, std::int64_t> refused;
@@ -62,17 +66,19 @@ QString PlanSummary(const std::vector<FileDecision>& plan, const std::vector<New
         }
     }
     if (replaces > 0)
-        parts << Counted(replaces, "1 replaces a file there", "%1 replace a file there");
-    if (unchanged > 0) parts << Counted(unchanged, "1 stays as it is", "%1 stay as they are");
+        parts << Counted(replaces, QT_TRANSLATE_N_NOOP("FootLine", "%Ln replace a file there"));
+    if (unchanged > 0)
+        parts << Counted(unchanged, QT_TRANSLATE_N_NOOP("FootLine", "%Ln stay as they are"));
     if (finishes > 0) {
-        parts << Counted(finishes, "1 may finish an interrupted move",
-                         "%1 may finish an interrupted move");
+        parts << Counted(finishes,
+                         QT_TRANSLATE_N_NOOP("FootLine", "%Ln may finish an interrupted move"));
     }
     for (const auto& [reason, count] : refused) {
         const QString why = FailureText({{}, {}, reason.first, reason.second});
-        parts << (mode == TransferMode::Copy ? Tr("%1 will not be copied: %2")
-                                             : Tr("%1 will not be moved: %2"))
-                     .arg(Count(count), why);
+        parts << Counted(count, mode == TransferMode::Copy
+                                    ? QT_TRANSLATE_N_NOOP("FootLine", "%Ln will not be copied: %1")
+                                    : QT_TRANSLATE_N_NOOP("FootLine", "%Ln will not be moved: %1"))
+                     .arg(why);
     }
     return parts.join(QStringLiteral("; "));
 }
@@ -80,20 +86,22 @@ QString PlanSummary(const std::vector<FileDecision>& plan, const std::vector<New
 QString RunSummary(const RunSummaryFacts& run, const QString& outputFolder) {
     const bool copy = run.mode == TransferMode::Copy;
     const std::int64_t done = run.handled - run.failed - run.unchanged;
-    QString text = copy ? Counted(done, "1 file copied into %1", "%1 files copied into %2")
-                        : Counted(done, "1 file moved into %1", "%1 files moved into %2");
-    text = text.arg(outputFolder);
+    QString text = Counted(done, copy ? QT_TRANSLATE_N_NOOP("FootLine", "%Ln files copied into %1")
+                                      : QT_TRANSLATE_N_NOOP("FootLine", "%Ln files moved into %1"))
+                       .arg(IsolatedName(outputFolder));
     if (run.cancelled && run.handled < run.total) {
-        text = Tr("Cancelled after %1 of %2: %3").arg(Count(run.handled), Count(run.total), text);
+        text = Tr(QT_TRANSLATE_NOOP("FootLine", "Cancelled after %1 of %2: %3"))
+                   .arg(Count(run.handled), Count(run.total), text);
     }
     if (run.unchanged > 0) {
         text += QStringLiteral("; ") +
-                Counted(run.unchanged, "1 stays as it is", "%1 stay as they are");
+                Counted(run.unchanged, QT_TRANSLATE_N_NOOP("FootLine", "%Ln stay as they are"));
     }
     if (run.failed > 0) {
-        text += QStringLiteral("; ") + (copy ? Tr("%1 not copied (see the message)")
-                                             : Tr("%1 not moved (see the message)"))
-                                           .arg(Count(run.failed));
+        text += QStringLiteral("; ") +
+                Counted(run.failed,
+                        copy ? QT_TRANSLATE_N_NOOP("FootLine", "%Ln not copied (see the message)")
+                             : QT_TRANSLATE_N_NOOP("FootLine", "%Ln not moved (see the message)"));
     }
     return text;
 }

@@ -21,6 +21,7 @@
 #include "ui/clickable_label.h"
 #include "ui/designed_captions.h"
 #include "ui/name_list_view.h"
+#include "ui/reading_direction.h"
 
 namespace kestrin {
 namespace {
@@ -111,6 +112,7 @@ void MainWindow::ResizeToDesign() {
 
 void MainWindow::changeEvent(QEvent* event) {
     // A new desktop font while the program runs: the design is scaled anew.
+    if (event->type() == QEvent::LayoutDirectionChange && previewView_) ApplyLayout();
     if (event->type() == QEvent::FontChange && previewView_) {
         // The foot line reaches its new font only after the window: as high
         // as a line of it from now.
@@ -130,8 +132,10 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::Place(QWidget* widget, const RectF& r, bool inTwips) {
-    widget->setGeometry(inTwips ? units_.ToPixelsRect(r.left, r.top, r.width, r.height)
-                                : PixelRect(r.left, r.top, r.width, r.height));
+    // A right-to-left window has each control at its place mirrored within
+    // its frame (the parent is placed first).
+    PlaceInReadingDirection(widget, inTwips ? units_.ToPixelsRect(r.left, r.top, r.width, r.height)
+                                            : PixelRect(r.left, r.top, r.width, r.height));
 }
 
 void MainWindow::CreateControls() {
@@ -146,23 +150,23 @@ void MainWindow::CreateControls() {
     };
 
     inputFrame_ =
-        Named(new QGroupBox(captions::kFilesIn.text, client_), "fraIn", tr("Input files"));
+        Named(new QGroupBox(ShownText(captions::kFilesIn), client_), "fraIn", tr("Input files"));
     inputFolderBox_ = EditableCombo(inputFrame_, "txtPathIn", tr("Input folder"));
     inputView_ = Named(new NameListView(inputFrame_), "filesIn", tr("Input file list"));
     inputView_->setModel(&inputModel_);
     inputView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     inputView_->installEventFilter(this);
-    browseInput_ = Named(new ClickableLabel(captions::kBrowse.text, inputFrame_), "lblBrowIn",
+    browseInput_ = Named(new ClickableLabel(ShownText(captions::kBrowse), inputFrame_), "lblBrowIn",
                          tr("Browse for the input folder"));
 
-    previewFrame_ = Named(new QGroupBox(captions::kPreviewFilesOut.text, client_), "fraOut",
+    previewFrame_ = Named(new QGroupBox(ShownText(captions::kPreviewFilesOut), client_), "fraOut",
                           tr("Preview of the new names"));
     outputFolderBox_ = EditableCombo(previewFrame_, "txtPathOut", tr("Output folder"));
     previewView_ = Named(new NameListView(previewFrame_), "filesOut", tr("New names"));
     previewView_->setModel(&previewModel_);
     previewView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    browseOutput_ = Named(new ClickableLabel(captions::kBrowse.text, previewFrame_), "lblBrowOut",
-                          tr("Browse for the output folder"));
+    browseOutput_ = Named(new ClickableLabel(ShownText(captions::kBrowse), previewFrame_),
+                          "lblBrowOut", tr("Browse for the output folder"));
     // One row height for any name in both lists (NameListView), and one
     // scroll position: row k of the input list stands beside its new name.
     connect(inputView_->verticalScrollBar(), &QScrollBar::valueChanged,
@@ -176,34 +180,34 @@ void MainWindow::CreateControls() {
     }
 
     formatFrame_ =
-        Named(new QGroupBox(captions::kFormat.text, client_), "fraFormat", tr("Name format"));
+        Named(new QGroupBox(ShownText(captions::kFormat), client_), "fraFormat", tr("Name format"));
     formatBox_ = EditableCombo(formatFrame_, "txtFormat", tr("Name format"));
     for (const char* preset : captions::kFormatPresets) formatBox_->addItem(preset);
     twips(formatBox_, 120, 240, 1695, 315);
-    previewButton_ =
-        Named(new QPushButton(captions::kPreview.text, formatFrame_), "Command1", tr("Preview"));
+    previewButton_ = Named(new QPushButton(ShownText(captions::kPreview), formatFrame_), "Command1",
+                           tr("Preview"));
     twips(previewButton_, 120, 600, captions::kPreview.width, captions::kPreview.height);
     placeholderHelp_ = Named(new QLabel(formatFrame_), "lblCmd", tr("Placeholder help"));
     placeholderHelp_->setForegroundRole(QPalette::WindowText);
     placeholderHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips(placeholderHelp_, 1920, 120, 1455, 1020);
-    numberingFrame_ =
-        Named(new QGroupBox(captions::kNumSetting.text, formatFrame_), "fraNum", tr("Numbering"));
+    numberingFrame_ = Named(new QGroupBox(ShownText(captions::kNumSetting), formatFrame_), "fraNum",
+                            tr("Numbering"));
     // 15 twips narrower than drawn, so that its edge meets "Renname" rather
     // than running under it.
     twips(numberingFrame_, 3360, 120, 2160, 975);
     auto* startLabel =
-        Named(new QLabel(captions::kStart.text, numberingFrame_), "Label2", tr("Start"));
+        Named(new QLabel(ShownText(captions::kStart), numberingFrame_), "Label2", tr("Start"));
     twips(startLabel, 120, 240, 495, 255);
     startBox_ = Named(new QLineEdit("1", numberingFrame_), "txtStart", tr("Start"));
     twips(startBox_, 480, 240, 495, 315);
     auto* stepLabel =
-        Named(new QLabel(captions::kStep.text, numberingFrame_), "Label3", tr("Step"));
+        Named(new QLabel(ShownText(captions::kStep), numberingFrame_), "Label3", tr("Step"));
     twips(stepLabel, 1080, 240, 375, 255);
     stepBox_ = EditableCombo(numberingFrame_, "cboStep", tr("Step"));
     twips(stepBox_, 1440, 240, 615, 315);
     auto* numLenLabel =
-        Named(new QLabel(captions::kNumLen.text, numberingFrame_), "Label4", tr("Num Len"));
+        Named(new QLabel(ShownText(captions::kNumLen), numberingFrame_), "Label4", tr("Num Len"));
     twips(numLenLabel, 720, 600, 735, 255);
     numLenBox_ = EditableCombo(numberingFrame_, "cboNumLen", tr("Num Len"));
     twips(numLenBox_, 1440, 600, 615, 315);
@@ -211,8 +215,8 @@ void MainWindow::CreateControls() {
     startLabel->setBuddy(startBox_);
     stepLabel->setBuddy(stepBox_);
     numLenLabel->setBuddy(numLenBox_);
-    renameButton_ =
-        Named(new QPushButton(captions::kRename.text, formatFrame_), "Command2", tr("Rename"));
+    renameButton_ = Named(new QPushButton(ShownText(captions::kRename), formatFrame_), "Command2",
+                          tr("Rename"));
     twips(renameButton_, 5520, 240, captions::kRename.width, captions::kRename.height);
 
     connect(previewButton_, &QPushButton::clicked, this, [this] { BuildPreview(); });
@@ -268,19 +272,19 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::CreateMenu() {
-    optionMenu_ = menuBar()->addMenu("&Option");
+    optionMenu_ = menuBar()->addMenu(tr("&Option"));
     optionMenu_->setObjectName("mnuOption");
     optionMenu_->menuAction()->setObjectName("mnuOption");
-    copyAction_ = optionMenu_->addAction("&Copy Files");
+    copyAction_ = optionMenu_->addAction(tr("&Copy Files"));
     copyAction_->setObjectName("mnuOptionCopy");
-    moveAction_ = optionMenu_->addAction("&Move Files");
+    moveAction_ = optionMenu_->addAction(tr("&Move Files"));
     moveAction_->setObjectName("mnuOptionMove");
     for (QAction* item : {copyAction_, moveAction_}) {
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, item] { ToggleMode(item); });
     }
     copyAction_->setChecked(true);
-    aboutAction_ = menuBar()->addAction("&About");
+    aboutAction_ = menuBar()->addAction(tr("&About"));
     aboutAction_->setObjectName("mnuAbout");
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
@@ -328,6 +332,10 @@ void MainWindow::ApplyLayout() {
                                static_cast<float>(client_->height()), factors_)
                   .geometry;
     Place(formatFrame_, layout_.formatFrame, false);
+    // Mirrored, the format band's controls keep their places from its right
+    // edge.
+    if (isRightToLeft())
+        for (const auto& [widget, place] : fixedPlaces_) Place(widget, place, true);
     Place(inputFrame_, layout_.inputFrame, false);
     Place(inputFolderBox_, layout_.inputFolderBox, true);
     Place(browseInput_, layout_.browseInput, true);

@@ -115,8 +115,10 @@ bool MainWindow::BuildPreview() {
             why = tr("is outside -32768 to 32767");
             break;
     }
-    showMessage_(this, "Numbering...",
-                 QString("%1 %2.\nEnter a whole number from -32768 to 32767.").arg(setting, why),
+    showMessage_(this, tr("Numbering..."),
+                 tr("%1 %2.\nEnter a whole number from -32768 to 32767.",
+                    "the setting's name (Start, Step, Num Len), then what is wrong with it")
+                     .arg(setting, why),
                  {});
     box->setFocus();
     return false;
@@ -189,14 +191,15 @@ void MainWindow::StartRename() {
         return;
     }
     if (!IsFolderPath(Bytes(outputFolderBox_->currentText()))) {
-        showMessage_(this, "Error...", "The path output is not a valid directory", {});
+        showMessage_(this, tr("Error..."), tr("The path output is not a valid directory"), {});
         outputFolderBox_->setFocus();
         return;
     }
     // Tested before the rebuild, and again after it: names typed into the
     // format since the last preview may collide too.
     const auto duplicatesReported = [this] {
-        if (hasDuplicates_) showMessage_(this, "Warring...", "Files output have duplicates", {});
+        if (hasDuplicates_)
+            showMessage_(this, tr("Warring..."), tr("Files output have duplicates"), {});
         return hasDuplicates_;
     };
     if (duplicatesReported() || !BuildPreview() || duplicatesReported()) return;
@@ -289,7 +292,7 @@ void MainWindow::ReportFailures() {
     if (failures.empty()) return;
     const FailureMessage message =
         DescribeFailures(failures, run_.Handled(), runMode_ == TransferMode::Copy);
-    showMessage_(this, "Not renamed...", message.text, message.details);
+    showMessage_(this, tr("Not renamed..."), message.text, message.details);
 }
 
 void MainWindow::SetRunCommandsEnabled(bool enabled) {

@@ -65,7 +65,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
             QStringList reasons;
             if (check.collides) reasons << tr("Another file gets the same new name");
             if (!check.Usable())
-                reasons << tr("The new name %1").arg(DisplayText(check.UnusableReason()));
+                reasons << tr("The new name %1").arg(NameProblemText(check.problem));
             switch (planned.step) {
                 case PlannedStep::NewFile:
                 case PlannedStep::OtherSpelling:

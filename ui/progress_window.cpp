@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +15,7 @@
 #include "ui/design_units.h"
 #include "ui/designed_captions.h"
 #include "ui/name_list_model.h"
+#include "ui/reading_direction.h"
 #include "ui/rename_run.h"
 
 namespace kestrin {
@@ -24,7 +26,7 @@ ProgressWindow::ProgressWindow(RenameRun& run)
       run_(run) {
     setObjectName("frmStatus");
     // Not the default button, and this is no dialog: Enter and Esc do not cancel.
-    cancelButton_ = new QPushButton(captions::kCancel.text, this);
+    cancelButton_ = new QPushButton(ShownText(captions::kCancel), this);
     cancelButton_->setObjectName("cmdCancel");
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, &run_, &RenameRun::Cancel);
@@ -53,7 +55,11 @@ ProgressWindow::ProgressWindow(RenameRun& run)
     };
     modeLabel_ = label("lblCM", QString());
     pairLabel_ = label("lblFile", QString());
-    percents_ = {label("Label1", "0%"), label("Label3", "50%"), label("Label2", "100%")};
+    const auto percent = [](int value) {
+        return tr("%1%", "a share of the run done").arg(QLocale().toString(value));
+    };
+    percents_ = {label("Label1", percent(0)), label("Label3", percent(50)),
+                 label("Label2", percent(100))};
     PlaceControls();
 
     connect(&run_, &RenameRun::starting, this, &ProgressWindow::ShowStarting);
@@ -73,7 +79,9 @@ void ProgressWindow::PlaceControls() {
     Place(barFrame_, 120, 720, 4500, 375);
     SetBar(fraction_);
     for (QLabel* l : {modeLabel_, pairLabel_}) l->adjustSize();
-    modeLabel_->move(units_->ToPixelsX(120), units_->ToPixelsY(120));
+    PlaceInReadingDirection(
+        modeLabel_,
+        QRect(QPoint(units_->ToPixelsX(120), units_->ToPixelsY(120)), modeLabel_->size()));
     PlaceNames();
     // The percentages stand over the bar's ends and middle: each sized to
     // its text and centred where its designed box is centred, and kept a
@@ -84,7 +92,10 @@ void ProgressWindow::PlaceControls() {
         l->adjustSize();
         const int margin = 2;
         const int centred = units_->ToPixelsX(boxes[i][0] + boxes[i][1] / 2) - l->width() / 2;
-        l->move(std::clamp(centred, margin, width() - margin - l->width()), units_->ToPixelsY(480));
+        PlaceInReadingDirection(
+            l, QRect(QPoint(std::clamp(centred, margin, width() - margin - l->width()),
+                            units_->ToPixelsY(480)),
+                     l->size()));
     }
 }
 
@@ -92,8 +103,10 @@ void ProgressWindow::PlaceNames() {
     // The names start at their designed place, or after the mode where a
     // larger font makes it wider than the design allows for.
     const int designedLeft = units_->ToPixelsX(840);
-    pairLabel_->move(std::max(designedLeft, modeLabel_->x() + modeLabel_->width()),
-                     units_->ToPixelsY(120));
+    const int modeEnd = units_->ToPixelsX(120) + modeLabel_->width();
+    PlaceInReadingDirection(
+        pairLabel_,
+        QRect(QPoint(std::max(designedLeft, modeEnd), units_->ToPixelsY(120)), pairLabel_->size()));
 }
 
 void ProgressWindow::changeEvent(QEvent* event) {
@@ -105,11 +118,11 @@ void ProgressWindow::changeEvent(QEvent* event) {
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::Place(QWidget* widget, float left, float top, float width, float height) {
-    widget->setGeometry(units_->ToPixelsRect(left, top, width, height));
+    PlaceInReadingDirection(widget, units_->ToPixelsRect(left, top, width, height));
 }
 
 void ProgressWindow::ShowStarting(TransferMode mode) {
-    setWindowTitle(mode == TransferMode::Copy ? "Copying files ... " : "Moving files ... ");
+    setWindowTitle(mode == TransferMode::Copy ? tr("Copying files ... ") : tr("Moving files ... "));
     pairLabel_->clear();
     modeLabel_->clear();
     ShowWithTheKeyboard();
@@ -141,22 +154,26 @@ void ProgressWindow::BeginWhenExposed() {
 }
 
 void ProgressWindow::ShowMode(TransferMode mode) {
-    modeLabel_->setText((mode == TransferMode::Copy ? captions::kCopying : captions::kMoving).text);
+    modeLabel_->setText(
+        ShownText(mode == TransferMode::Copy ? captions::kCopying : captions::kMoving));
     modeLabel_->adjustSize();
     PlaceNames();
 }
 
 void ProgressWindow::ShowPair(const std::string& inputName, const std::string& newName) {
-    pairLabel_->setText(NameListModel::DisplayText(inputName) + " -> " +
-                        NameListModel::DisplayText(newName));
+    pairLabel_->setText(IsolatedName(NameListModel::DisplayText(inputName)) + " -> " +
+                        IsolatedName(NameListModel::DisplayText(newName)));
     pairLabel_->adjustSize();
+    PlaceNames();
 }
 
 void ProgressWindow::SetBar(double fraction) {
-    // As high as its container, from its left edge; the container clips it.
+    // As high as its container, from its left edge (its right edge in a
+    // right-to-left window); the container clips it.
     fraction_ = fraction;
-    bar_->setGeometry(0, 0, static_cast<int>(std::lround(barFrame_->width() * fraction)),
-                      barFrame_->height());
+    PlaceInReadingDirection(
+        bar_, QRect(0, 0, static_cast<int>(std::lround(barFrame_->width() * fraction)),
+                    barFrame_->height()));
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

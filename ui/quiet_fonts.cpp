@@ -9,7 +9,8 @@ namespace {
 QtMessageHandler handedOn = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing for")))
+    if (type == QtWarningMsg &&
+        message.trimmed().startsWith(QLatin1String("OpenType support missing for")))
         return;
     if (handedOn) handedOn(type, context, message);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Right-to-left windows. Qt mirrors what its layouts and styles draw; the
+// controls the program places itself are mirrored here, and texts of one
+// direction shown inside the other keep their own.
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace kestrin {
+
+// Where widget goes for a place given left to right within its parent: the
+// same place, or where the right-to-left window has it, mirrored within the
+// parent's width.
+QRect InReadingDirection(const QWidget* widget, const QRect& leftToRight);
+void PlaceInReadingDirection(QWidget* widget, const QRect& leftToRight);
+
+// A caption for a right-to-left window whose text reads left to right (an
+// English caption under -reverse, "%N Setting"): each line held left to
+// right by invisible marks, so that the signs at its ends stay where they
+// are written. Other texts, and every text of a left-to-right window, are
+// returned as they are.
+QString InWindowDirection(const QString& text);
+
+// A name (of a file or folder) set into a sentence of a right-to-left
+// window: isolated, so that it reads in its own direction and does not
+// reorder the words around it. As it is in a left-to-right window.
+QString IsolatedName(const QString& name);
+
+}  // namespace kestrin
