@@ -1,7 +1,8 @@
 // Saves pictures of the three windows for the documentation:
 //   capture_windows OUTPUT_FOLDER
 // main-window.png (on a small sample folder), progress-window.png (halfway
-// through a Copy run) and about-window.png. Run it on a real X server.
+// through a Copy run) and about-window.png, in the language the environment
+// asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Run it on a real X server.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "qtsupport/program_translations.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
 #include "ui/program_icons.h"
@@ -37,6 +39,9 @@ bool Save(QWidget& window, const QString& path) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(kestrin::ProgramIcon());
+    // In the language of the environment, as the program starts.
+    const kestrin::ProgramTranslations translations(
+        QLocale(), kestrin::ProgramTranslations::InstalledFolder());
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;

@@ -51,7 +51,7 @@ AboutWindow::AboutWindow(QWidget* owner)
         auto* lbl = new QLabel(text, this);
         lbl->setObjectName(name);
         lbl->setWordWrap(true);
-        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lbl->setAlignment(InReadingDirection(lbl, Qt::AlignLeft | Qt::AlignTop));
         if (black) designedBlack_.push_back(lbl);
         place(lbl, l, t, w, h);
         return lbl;

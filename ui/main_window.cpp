@@ -189,7 +189,8 @@ void MainWindow::CreateControls() {
     twips(previewButton_, 120, 600, captions::kPreview.width, captions::kPreview.height);
     placeholderHelp_ = Named(new QLabel(formatFrame_), "lblCmd", tr("Placeholder help"));
     placeholderHelp_->setForegroundRole(QPalette::WindowText);
-    placeholderHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeholderHelp_->setAlignment(
+        InReadingDirection(placeholderHelp_, Qt::AlignLeft | Qt::AlignTop));
     twips(placeholderHelp_, 1920, 120, 1455, 1020);
     numberingFrame_ = Named(new QGroupBox(ShownText(captions::kNumSetting), formatFrame_), "fraNum",
                             tr("Numbering"));
@@ -211,6 +212,8 @@ void MainWindow::CreateControls() {
     twips(numLenLabel, 720, 600, 735, 255);
     numLenBox_ = EditableCombo(numberingFrame_, "cboNumLen", tr("Num Len"));
     twips(numLenBox_, 1440, 600, 615, 315);
+    for (QLabel* label : {startLabel, stepLabel, numLenLabel})
+        label->setAlignment(InReadingDirection(label, Qt::AlignLeft | Qt::AlignVCenter));
     // A screen reader names each numbering box by the label beside it.
     startLabel->setBuddy(startBox_);
     stepLabel->setBuddy(stepBox_);
@@ -230,6 +233,7 @@ void MainWindow::CreateControls() {
     // A line at the foot, below the designed controls.
     footLabel_ = Named(new QLabel(this), "lblFoot", QString());
     footLabel_->setAccessibleDescription(tr("Status"));
+    footLabel_->setAlignment(InReadingDirection(footLabel_, Qt::AlignLeft | Qt::AlignVCenter));
     // It takes the width the window has, never more: a long text is cut
     // with an ellipsis there, and read whole by a screen reader.
     footLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -155,6 +155,15 @@ QSize NameListDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size;
 }
 
+void NameListDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->direction != Qt::RightToLeft) return;
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    option->displayAlignment =
+        (option->displayAlignment & Qt::AlignVertical_Mask) | Qt::AlignRight | Qt::AlignAbsolute;
+}
+
 void NameListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     MeasureScriptsOf(option, index.data(Qt::DisplayRole).toString());

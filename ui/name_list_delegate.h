@@ -26,6 +26,12 @@ class NameListDelegate : public QStyledItemDelegate {
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+  protected:
+    // In a right-to-left list every name stands at the right, read in its
+    // own direction: a Latin name stays left to right.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+  public:
     // The height of every row in option's font: the tallest of the scripts
     // measured so far in that font, shared by every list of names.
     int RowHeight(const QStyleOptionViewItem& option) const;

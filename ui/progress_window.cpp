@@ -79,9 +79,6 @@ void ProgressWindow::PlaceControls() {
     Place(barFrame_, 120, 720, 4500, 375);
     SetBar(fraction_);
     for (QLabel* l : {modeLabel_, pairLabel_}) l->adjustSize();
-    PlaceInReadingDirection(
-        modeLabel_,
-        QRect(QPoint(units_->ToPixelsX(120), units_->ToPixelsY(120)), modeLabel_->size()));
     PlaceNames();
     // The percentages stand over the bar's ends and middle: each sized to
     // its text and centred where its designed box is centred, and kept a
@@ -100,8 +97,11 @@ void ProgressWindow::PlaceControls() {
 }
 
 void ProgressWindow::PlaceNames() {
-    // The names start at their designed place, or after the mode where a
-    // larger font makes it wider than the design allows for.
+    // The mode at its designed place; the names start at theirs, or after
+    // the mode where a larger font makes it wider than the design allows for.
+    PlaceInReadingDirection(
+        modeLabel_,
+        QRect(QPoint(units_->ToPixelsX(120), units_->ToPixelsY(120)), modeLabel_->size()));
     const int designedLeft = units_->ToPixelsX(840);
     const int modeEnd = units_->ToPixelsX(120) + modeLabel_->width();
     PlaceInReadingDirection(

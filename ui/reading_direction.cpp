@@ -33,6 +33,15 @@ void PlaceInReadingDirection(QWidget* widget, const QRect& leftToRight) {
     widget->setGeometry(InReadingDirection(widget, leftToRight));
 }
 
+Qt::Alignment InReadingDirection(const QWidget* widget, Qt::Alignment designed) {
+    if (!widget->isRightToLeft() || (designed & Qt::AlignAbsolute)) return designed;
+    const Qt::Alignment across = designed & Qt::AlignHorizontal_Mask;
+    Qt::Alignment mirrored = across;
+    if (across == Qt::AlignLeft) mirrored = Qt::AlignRight;
+    if (across == Qt::AlignRight) mirrored = Qt::AlignLeft;
+    return (designed & ~Qt::AlignHorizontal_Mask) | mirrored | Qt::AlignAbsolute;
+}
+
 QString InWindowDirection(const QString& text) {
     if (!QGuiApplication::isRightToLeft() || text.isRightToLeft() || !HasLeftToRightLetter(text))
         return text;

@@ -16,6 +16,12 @@ namespace kestrin {
 QRect InReadingDirection(const QWidget* widget, const QRect& leftToRight);
 void PlaceInReadingDirection(QWidget* widget, const QRect& leftToRight);
 
+// The alignment for a label of the program's own placing: a label aligns
+// its text by the text's own direction, so an English caption of a
+// right-to-left window would stand at the far side of its room. The
+// designed side (left or right) is mirrored instead, for any text.
+Qt::Alignment InReadingDirection(const QWidget* widget, Qt::Alignment designed);
+
 // A caption for a right-to-left window whose text reads left to right (an
 // English caption under -reverse, "%N Setting"): each line held left to
 // right by invisible marks, so that the signs at its ends stay where they
