@@ -17,6 +17,10 @@ QString QtClock::TimeFormatWithoutZone(const QString& format) {
         if (c == u'\'') quoted = !quoted;
         if (quoted || c != u't') result += c;
     }
+    // Brackets that held the zone alone are left empty.
+    for (const QLatin1String empty :
+         {QLatin1String("()"), QLatin1String("( )"), QLatin1String("[]"), QLatin1String("[ ]")})
+        result.remove(empty);
     return result.simplified();
 }
 

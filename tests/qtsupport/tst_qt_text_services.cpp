@@ -1,6 +1,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 
 #include "engine/preview_build.h"
@@ -26,6 +27,8 @@ class QtTextServicesTest : public QObject {
     void previewKeepsByteOrderMarks();
     void clockTexts_data();
     void clockTexts();
+    void clockTextsCarryNoDirectionMarks_data();
+    void clockTextsCarryNoDirectionMarks();
     void timeFormatsLoseTheirZone_data();
     void timeFormatsLoseTheirZone();
 };
@@ -244,6 +247,47 @@ void QtTextServicesTest::clockTexts() {
     QVERIFY(time.contains(QRegularExpression("\\d\\d.\\d\\d")));
 }
 
+void QtTextServicesTest::clockTextsCarryNoDirectionMarks_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("he_IL") << QLocale(QLocale::Hebrew, QLocale::Israel);
+    QTest::newRow("ur_PK") << QLocale(QLocale::Urdu, QLocale::Pakistan);
+}
+
+// Some locales write their dates and times with invisible marks of writing
+// direction; in a new name no one could type them again.
+void QtTextServicesTest::clockTextsCarryNoDirectionMarks() {
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QtClock clock;
+    const QString date = QString::fromStdString(clock.DateText());
+    const QString time = QString::fromStdString(clock.TimeText());
+    QLocale::setDefault(before);
+
+    // The marks, and every other invisible character of format.
+    const auto isMark = [](QChar c) { return c.category() == QChar::Other_Format; };
+    for (const QString& text : {date, time}) {
+        QVERIFY2(!text.isEmpty(), qPrintable(text));
+        QVERIFY2(std::none_of(text.begin(), text.end(), isMark),
+                 qPrintable(QString(text.toUtf8().toHex(' '))));
+    }
+    // The rest as the locale writes it, its own digits too.
+    const QString withMarks = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    QString withoutMarks = withMarks;
+    withoutMarks.removeIf(isMark);
+    QCOMPARE(date, withoutMarks);
+    const QChar zero = locale.zeroDigit().at(0);
+    for (const QString& text : {date, time}) {
+        for (const QChar c : text) {
+            if (c.isDigit())
+                QVERIFY2(c.unicode() >= zero.unicode() && c.unicode() < zero.unicode() + 10,
+                         qPrintable(text));
+        }
+    }
+}
+
 void QtTextServicesTest::timeFormatsLoseTheirZone_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("withoutZone");
@@ -255,6 +299,11 @@ void QtTextServicesTest::timeFormatsLoseTheirZone_data() {
                                 << "HH:mm:ss";
     QTest::newRow("zone in the middle") << "HH:mm t ss"
                                         << "HH:mm ss";
+    // Persian writes the zone in brackets: they go with it.
+    QTest::newRow("zone in brackets") << "H:mm:ss (t)"
+                                      << "H:mm:ss";
+    QTest::newRow("brackets kept around more than the zone") << "H:mm:ss (t 'ه')"
+                                                             << "H:mm:ss ( 'ه')";
     QTest::newRow("no zone") << "HH.mm.ss"
                              << "HH.mm.ss";
     QTest::newRow("letters of another script") << "H\u6642mm\u5206ss\u79d2 t"
