@@ -5,23 +5,23 @@
     <name>Captions</name>
     <message>
         <source>Files In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Preview Files Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la sortie</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>%N Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages %N</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>%F : File name
@@ -29,222 +29,235 @@
 %N : Num
 %D : Date
 %T : Time</source>
-        <translation type="unfinished"></translation>
+        <translation>%F : Nom du fichier
+%E : Extension
+%N : Numéro
+%D : Date
+%T : Heure</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Num Len</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>Renname</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Copying : </source>
-        <translation type="unfinished"></translation>
+        <translation>Copier : </translation>
     </message>
     <message>
         <source>Moving : </source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer : </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Version : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>App Description :
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Description :
+</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No warranty: keep copies of your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans garantie : gardez des copies de vos fichiers.</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : </translation>
     </message>
 </context>
 <context>
     <name>FailureText</name>
     <message>
         <source>a file of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de ce nom existe déjà</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>accès refusé</translation>
     </message>
     <message>
         <source>file or folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier ou dossier introuvable</translation>
     </message>
     <message>
         <source>folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier introuvable</translation>
     </message>
     <message>
         <source>a folder of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier de ce nom existe déjà</translation>
     </message>
     <message>
         <source>disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>disque plein</translation>
     </message>
     <message>
         <source>read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>système de fichiers en lecture seule</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nom trop long</translation>
     </message>
     <message>
         <source>input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d’entrée/sortie</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln files could not be copied:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La copie a échoué pour %1 fichier sur %Ln :
+</numerusform>
+            <numerusform>La copie a échoué pour %1 des %Ln fichiers :
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln files could not be moved:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le déplacement a échoué pour %1 fichier sur %Ln :
+</numerusform>
+            <numerusform>Le déplacement a échoué pour %1 des %Ln fichiers :
+</numerusform>
         </translation>
     </message>
     <message>
         <source> while keeping its attributes</source>
-        <translation type="unfinished"></translation>
+        <translation> lors de la conservation de ses attributs</translation>
     </message>
     <message>
         <source> while writing it to disk</source>
-        <translation type="unfinished"></translation>
+        <translation> lors de l’écriture sur le disque</translation>
     </message>
     <message>
         <source> while removing the original</source>
-        <translation type="unfinished"></translation>
+        <translation> lors de la suppression de l’original</translation>
     </message>
     <message>
         <source>input folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier d’entrée : %1</translation>
     </message>
     <message>
         <source>output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier de sortie : %1</translation>
     </message>
     <message>
         <source>no input file at this position</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier d’entrée à cette position</translation>
     </message>
     <message>
         <source>input name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du fichier d’entrée %1</translation>
     </message>
     <message>
         <source>not a usable file name: new name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de fichier inutilisable : le nouveau nom %1</translation>
     </message>
     <message>
         <source>a name this file system does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom que ce système de fichiers n’autorise pas</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>est un dossier</translation>
     </message>
     <message>
         <source>a pipe, socket or device of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube, un socket ou un périphérique de ce nom existe déjà</translation>
     </message>
     <message>
         <source>would replace one of the input files</source>
-        <translation type="unfinished"></translation>
+        <translation>remplacerait l’un des fichiers d’entrée</translation>
     </message>
     <message>
         <source>would replace a file written earlier in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>remplacerait un fichier déjà écrit au cours de cette opération</translation>
     </message>
     <message>
         <source>changed while it was being moved</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié pendant son déplacement</translation>
     </message>
     <message>
         <source>changed while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié pendant sa copie</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide</translation>
     </message>
     <message>
         <source>is not a usable file name</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un nom de fichier utilisable</translation>
     </message>
     <message>
         <source>is longer than 255 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse 255 octets</translation>
     </message>
     <message>
         <source>holds a character that file names may not contain</source>
-        <translation type="unfinished"></translation>
+        <translation>contient un caractère interdit dans les noms de fichiers</translation>
     </message>
     <message>
         <source>ends in a dot or a space</source>
-        <translation type="unfinished"></translation>
+        <translation>se termine par un point ou une espace</translation>
     </message>
     <message>
         <source>is a reserved device name</source>
-        <translation type="unfinished"></translation>
+        <translation>est un nom de périphérique réservé</translation>
     </message>
     <message>
         <source>%1; its unfinished copy could not be removed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; sa copie inachevée n’a pas pu être supprimée (%2)</translation>
     </message>
     <message numerus="yes">
         <source>
 %Ln files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+%Ln fichier : %1</numerusform>
+            <numerusform>
+%Ln fichiers : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 ... and %Ln more (every file is in the details).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+... et %Ln autre (tous les fichiers figurent dans les détails).</numerusform>
+            <numerusform>
+... et %Ln autres (tous les fichiers figurent dans les détails).</numerusform>
         </translation>
     </message>
 </context>
@@ -252,288 +265,289 @@
     <name>FootLine</name>
     <message numerus="yes">
         <source>%Ln replace a file there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln y remplace un fichier existant</numerusform>
+            <numerusform>%Ln y remplacent des fichiers existants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln stay as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln reste inchangé</numerusform>
+            <numerusform>%Ln restent inchangés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln may finish an interrupted move</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln peut achever un déplacement interrompu</numerusform>
+            <numerusform>%Ln peuvent achever un déplacement interrompu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln will not be copied: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ne sera pas copié : %1</numerusform>
+            <numerusform>%Ln ne seront pas copiés : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln will not be moved: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ne sera pas déplacé : %1</numerusform>
+            <numerusform>%Ln ne seront pas déplacés : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files copied into %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier copié dans %1</numerusform>
+            <numerusform>%Ln fichiers copiés dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files moved into %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fichier déplacé dans %1</numerusform>
+            <numerusform>%Ln fichiers déplacés dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln not copied (see the message)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln non copié (voir le message)</numerusform>
+            <numerusform>%Ln non copiés (voir le message)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln not moved (see the message)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln non déplacé (voir le message)</numerusform>
+            <numerusform>%Ln non déplacés (voir le message)</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy into the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le dossier de sortie</translation>
     </message>
     <message>
         <source>Move into the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer dans le dossier de sortie</translation>
     </message>
     <message>
         <source>the output folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans le dossier de sortie : %1</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé après %1 sur %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>kestrin::AboutWindow</name>
     <message>
         <source>About Application</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l’application</translation>
     </message>
     <message>
         <source>Program picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du programme</translation>
     </message>
 </context>
 <context>
     <name>kestrin::MainWindow</name>
     <message>
         <source>Input files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’entrée</translation>
     </message>
     <message>
         <source>Input folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d’entrée</translation>
     </message>
     <message>
         <source>Input file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des fichiers d’entrée</translation>
     </message>
     <message>
         <source>Browse for the input folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir pour choisir le dossier d’entrée</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des nouveaux noms</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>New names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux noms</translation>
     </message>
     <message>
         <source>Browse for the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir pour choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Name format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du nom</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Placeholder help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les variables</translation>
     </message>
     <message>
         <source>Numbering</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Num Len</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci : %1</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier les fichiers</translation>
     </message>
     <message>
         <source>&amp;Move Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer les fichiers</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un nombre</translation>
     </message>
     <message>
         <source>is outside -32768 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas compris entre -32768 et 32767</translation>
     </message>
     <message>
         <source>Numbering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation...</translation>
     </message>
     <message>
         <source>%1 %2.
 Enter a whole number from -32768 to 32767.</source>
         <comment>the setting&apos;s name (Start, Step, Num Len), then what is wrong with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » %2.
+Saisissez un nombre entier compris entre -32768 et 32767.</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur...</translation>
     </message>
     <message>
         <source>The path output is not a valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de sortie n’est pas un dossier valide</translation>
     </message>
     <message>
         <source>Warring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement...</translation>
     </message>
     <message>
         <source>Files output have duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs fichiers de sortie portent le même nom</translation>
     </message>
     <message>
         <source>Not renamed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non renommés...</translation>
     </message>
 </context>
 <context>
     <name>kestrin::NameListModel</name>
     <message>
         <source>Another file gets the same new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier reçoit le même nouveau nom</translation>
     </message>
     <message>
         <source>The new name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau nom %1</translation>
     </message>
     <message>
         <source>Stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste inchangé</translation>
     </message>
     <message>
         <source>Replaces a file in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace un fichier du dossier de sortie</translation>
     </message>
     <message>
         <source>May be the copy of an interrupted move: the move is finished where it holds the same bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut-être la copie d’un déplacement interrompu : le déplacement est achevé si elle contient exactement les mêmes octets</translation>
     </message>
     <message>
         <source>Will not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne sera pas copié : %1</translation>
     </message>
     <message>
         <source>Will not be moved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne sera pas déplacé : %1</translation>
     </message>
 </context>
 <context>
     <name>kestrin::ProgressWindow</name>
     <message>
         <source>Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de progression</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Copying files ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Copie des fichiers... </translation>
     </message>
     <message>
         <source>Moving files ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement des fichiers... </translation>
     </message>
 </context>
 </TS>
