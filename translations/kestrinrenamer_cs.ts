@@ -5,23 +5,23 @@
     <name>Captions</name>
     <message>
         <source>Files In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní soubory</translation>
     </message>
     <message>
         <source>Preview Files Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled výstupu</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát názvu</translation>
     </message>
     <message>
         <source>%N Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení %N</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>%F : File name
@@ -29,226 +29,243 @@
 %N : Num
 %D : Date
 %T : Time</source>
-        <translation type="unfinished"></translation>
+        <translation>%F: Název souboru
+%E: Přípona
+%N: Číslo
+%D: Datum
+%T: Čas</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>Num Len</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslic</translation>
     </message>
     <message>
         <source>Renname</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Copying : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopíruji: </translation>
     </message>
     <message>
         <source>Moving : </source>
-        <translation type="unfinished"></translation>
+        <translation>Přesouvám: </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Version : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze: %1</translation>
     </message>
     <message>
         <source>App Description :
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Popis aplikace:
+</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No warranty: keep copies of your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez záruky: uchovávejte si záložní kopie souborů.</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: </translation>
     </message>
 </context>
 <context>
     <name>FailureText</name>
     <message>
         <source>a file of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor s tímto názvem již existuje</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>přístup odepřen</translation>
     </message>
     <message>
         <source>file or folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nebo složka neexistuje</translation>
     </message>
     <message>
         <source>folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>složka neexistuje</translation>
     </message>
     <message>
         <source>a folder of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>složka s tímto názvem již existuje</translation>
     </message>
     <message>
         <source>disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>disk je plný</translation>
     </message>
     <message>
         <source>read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>systém souborů je jen pro čtení</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>příliš dlouhý název</translation>
     </message>
     <message>
         <source>input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba vstupu/výstupu</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>zrušeno</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln files could not be copied:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nepodařilo se zkopírovat %1 z %Ln souboru:
+</numerusform>
+            <numerusform>Nepodařilo se zkopírovat %1 z %Ln souborů:
+</numerusform>
+            <numerusform>Nepodařilo se zkopírovat %1 z %Ln souborů:
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln files could not be moved:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nepodařilo se přesunout %1 z %Ln souboru:
+</numerusform>
+            <numerusform>Nepodařilo se přesunout %1 z %Ln souborů:
+</numerusform>
+            <numerusform>Nepodařilo se přesunout %1 z %Ln souborů:
+</numerusform>
         </translation>
     </message>
     <message>
         <source> while keeping its attributes</source>
-        <translation type="unfinished"></translation>
+        <translation> při zachovávání atributů</translation>
     </message>
     <message>
         <source> while writing it to disk</source>
-        <translation type="unfinished"></translation>
+        <translation> při zápisu na disk</translation>
     </message>
     <message>
         <source> while removing the original</source>
-        <translation type="unfinished"></translation>
+        <translation> při odstraňování originálu</translation>
     </message>
     <message>
         <source>input folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vstupní složka: %1</translation>
     </message>
     <message>
         <source>output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>výstupní složka: %1</translation>
     </message>
     <message>
         <source>no input file at this position</source>
-        <translation type="unfinished"></translation>
+        <translation>na této pozici není žádný vstupní soubor</translation>
     </message>
     <message>
         <source>input name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>název vstupního souboru %1</translation>
     </message>
     <message>
         <source>not a usable file name: new name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nepoužitelný název souboru: nový název %1</translation>
     </message>
     <message>
         <source>a name this file system does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>název, který tento systém souborů nepovoluje</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>není obyčejný soubor</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>je to složka</translation>
     </message>
     <message>
         <source>a pipe, socket or device of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>roura, soket nebo zařízení s tímto názvem již existuje</translation>
     </message>
     <message>
         <source>would replace one of the input files</source>
-        <translation type="unfinished"></translation>
+        <translation>nahradil by jeden ze vstupních souborů</translation>
     </message>
     <message>
         <source>would replace a file written earlier in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>nahradil by soubor zapsaný dříve během této operace</translation>
     </message>
     <message>
         <source>changed while it was being moved</source>
-        <translation type="unfinished"></translation>
+        <translation>během přesouvání se změnil</translation>
     </message>
     <message>
         <source>changed while it was being copied</source>
-        <translation type="unfinished"></translation>
+        <translation>během kopírování se změnil</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>je prázdný</translation>
     </message>
     <message>
         <source>is not a usable file name</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze použít jako název souboru</translation>
     </message>
     <message>
         <source>is longer than 255 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>je delší než 255 bajtů</translation>
     </message>
     <message>
         <source>holds a character that file names may not contain</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje znak, který názvy souborů nesmí obsahovat</translation>
     </message>
     <message>
         <source>ends in a dot or a space</source>
-        <translation type="unfinished"></translation>
+        <translation>končí tečkou nebo mezerou</translation>
     </message>
     <message>
         <source>is a reserved device name</source>
-        <translation type="unfinished"></translation>
+        <translation>je vyhrazený název zařízení</translation>
     </message>
     <message>
         <source>%1; its unfinished copy could not be removed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; jeho nedokončenou kopii nebylo možné odstranit (%2)</translation>
     </message>
     <message numerus="yes">
         <source>
 %Ln files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+%Ln soubor: %1</numerusform>
+            <numerusform>
+%Ln soubory: %1</numerusform>
+            <numerusform>
+%Ln souborů: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>
 ... and %Ln more (every file is in the details).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+... a ještě %Ln soubor (všechny jsou v podrobnostech).</numerusform>
+            <numerusform>
+... a ještě %Ln soubory (všechny jsou v podrobnostech).</numerusform>
+            <numerusform>
+... a ještě %Ln souborů (všechny jsou v podrobnostech).</numerusform>
         </translation>
     </message>
 </context>
@@ -256,297 +273,298 @@
     <name>FootLine</name>
     <message numerus="yes">
         <source>%Ln replace a file there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor bude nahrazen</numerusform>
+            <numerusform>%Ln soubory budou nahrazeny</numerusform>
+            <numerusform>%Ln souborů bude nahrazeno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln stay as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor beze změny</numerusform>
+            <numerusform>%Ln soubory beze změny</numerusform>
+            <numerusform>%Ln souborů beze změny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln may finish an interrupted move</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor může dokončit přerušený přesun</numerusform>
+            <numerusform>%Ln soubory mohou dokončit přerušený přesun</numerusform>
+            <numerusform>%Ln souborů může dokončit přerušený přesun</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln will not be copied: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor nebude zkopírován: %1</numerusform>
+            <numerusform>%Ln soubory nebudou zkopírovány: %1</numerusform>
+            <numerusform>%Ln souborů nebude zkopírováno: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln will not be moved: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor nebude přesunut: %1</numerusform>
+            <numerusform>%Ln soubory nebudou přesunuty: %1</numerusform>
+            <numerusform>%Ln souborů nebude přesunuto: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files copied into %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor zkopírován do %1</numerusform>
+            <numerusform>%Ln soubory zkopírovány do %1</numerusform>
+            <numerusform>%Ln souborů zkopírováno do %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files moved into %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor přesunut do %1</numerusform>
+            <numerusform>%Ln soubory přesunuty do %1</numerusform>
+            <numerusform>%Ln souborů přesunuto do %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln not copied (see the message)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor nezkopírován (viz zpráva)</numerusform>
+            <numerusform>%Ln soubory nezkopírovány (viz zpráva)</numerusform>
+            <numerusform>%Ln souborů nezkopírováno (viz zpráva)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln not moved (see the message)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor nepřesunut (viz zpráva)</numerusform>
+            <numerusform>%Ln soubory nepřesunuty (viz zpráva)</numerusform>
+            <numerusform>%Ln souborů nepřesunuto (viz zpráva)</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy into the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování do výstupní složky</translation>
     </message>
     <message>
         <source>Move into the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun do výstupní složky</translation>
     </message>
     <message>
         <source>the output folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>do výstupní složky nelze zapisovat: %1</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno po %1 z %2: %3</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>kestrin::AboutWindow</name>
     <message>
         <source>About Application</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Program picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona aplikace</translation>
     </message>
 </context>
 <context>
     <name>kestrin::MainWindow</name>
     <message>
         <source>Input files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní soubory</translation>
     </message>
     <message>
         <source>Input folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní složka</translation>
     </message>
     <message>
         <source>Input file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam vstupních souborů</translation>
     </message>
     <message>
         <source>Browse for the input folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vstupní složku</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled nových názvů</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní složka</translation>
     </message>
     <message>
         <source>New names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové názvy</translation>
     </message>
     <message>
         <source>Browse for the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat výstupní složku</translation>
     </message>
     <message>
         <source>Name format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát názvu</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Placeholder help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda k zástupným symbolům</translation>
     </message>
     <message>
         <source>Numbering</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslování</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít od</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>Num Len</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet číslic</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesová zkratka: %1</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Možnosti</translation>
     </message>
     <message>
         <source>&amp;Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat soubory</translation>
     </message>
     <message>
         <source>&amp;Move Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přesunout soubory</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;aplikaci</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>je prázdné</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>neobsahuje číslo</translation>
     </message>
     <message>
         <source>is outside -32768 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje číslo mimo rozsah -32768 až 32767</translation>
     </message>
     <message>
         <source>Numbering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslování...</translation>
     </message>
     <message>
         <source>%1 %2.
 Enter a whole number from -32768 to 32767.</source>
         <comment>the setting&apos;s name (Start, Step, Num Len), then what is wrong with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole „%1“ %2.
+Zadejte celé číslo od -32768 do 32767.</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba...</translation>
     </message>
     <message>
         <source>The path output is not a valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní cesta není platná složka</translation>
     </message>
     <message>
         <source>Warring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování...</translation>
     </message>
     <message>
         <source>Files output have duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé nové názvy souborů se opakují</translation>
     </message>
     <message>
         <source>Not renamed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřejmenováno...</translation>
     </message>
 </context>
 <context>
     <name>kestrin::NameListModel</name>
     <message>
         <source>Another file gets the same new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiný soubor dostane stejný nový název</translation>
     </message>
     <message>
         <source>The new name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název %1</translation>
     </message>
     <message>
         <source>Stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zůstane beze změny</translation>
     </message>
     <message>
         <source>Replaces a file in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradí soubor ve výstupní složce</translation>
     </message>
     <message>
         <source>May be the copy of an interrupted move: the move is finished where it holds the same bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Může jít o kopii z přerušeného přesunu: pokud obsahuje stejné bajty, přesun se dokončí</translation>
     </message>
     <message>
         <source>Will not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebude zkopírován: %1</translation>
     </message>
     <message>
         <source>Will not be moved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebude přesunut: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrin::ProgressWindow</name>
     <message>
         <source>Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazatel průběhu</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Copying files ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování souborů... </translation>
     </message>
     <message>
         <source>Moving files ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Přesouvání souborů... </translation>
     </message>
 </context>
 </TS>
