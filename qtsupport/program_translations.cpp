@@ -43,6 +43,8 @@ ProgramTranslations::ProgramTranslations(const QLocale& locale, const QString& f
 }
 
 ProgramTranslations::~ProgramTranslations() {
+    // The application may have gone first; its translators went with it.
+    if (!QCoreApplication::instance()) return;
     for (QTranslator* translator : {&qt_, &own_, &plurals_})
         QCoreApplication::removeTranslator(translator);
 }

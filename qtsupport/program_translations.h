@@ -21,7 +21,7 @@ class ProgramTranslations {
     ProgramTranslations(const ProgramTranslations&) = delete;
     ProgramTranslations& operator=(const ProgramTranslations&) = delete;
 
-    // The language the program's texts were found in ("de", "pt_BR"), or
+    // The language the program's texts were found in ("de_DE", "pt_BR"), or
     // empty where they stay English.
     QString Language() const { return language_; }
 

@@ -556,7 +556,7 @@ Zadejte celé číslo od -32768 do 32767.</translation>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Copying files ... </source>

@@ -539,7 +539,7 @@ Geben Sie eine ganze Zahl von -32768 bis 32767 ein.</translation>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Copying files ... </source>

@@ -29,11 +29,11 @@
 %N : Num
 %D : Date
 %T : Time</source>
-        <translation>%F : Nom du fichier
-%E : Extension
-%N : Numéro
-%D : Date
-%T : Heure</translation>
+        <translation>%F&#xa0;: Nom du fichier
+%E&#xa0;: Extension
+%N&#xa0;: Numéro
+%D&#xa0;: Date
+%T&#xa0;: Heure</translation>
     </message>
     <message>
         <source>Start</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>Copying : </source>
-        <translation>Copier : </translation>
+        <translation>Copier&#xa0;: </translation>
     </message>
     <message>
         <source>Moving : </source>
-        <translation>Déplacer : </translation>
+        <translation>Déplacer&#xa0;: </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -65,12 +65,12 @@
     </message>
     <message>
         <source>Version : %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>App Description :
 </source>
-        <translation>Description :
+        <translation>Description&#xa0;:
 </translation>
     </message>
     <message>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>No warranty: keep copies of your files.</source>
-        <translation>Sans garantie : gardez des copies de vos fichiers.</translation>
+        <translation>Sans garantie&#xa0;: gardez des copies de vos fichiers.</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation>Courriel : </translation>
+        <translation>Courriel&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -132,9 +132,9 @@
         <source>%1 of %Ln files could not be copied:
 </source>
         <translation>
-            <numerusform>La copie a échoué pour %1 fichier sur %Ln :
+            <numerusform>La copie a échoué pour %1 fichier sur %Ln&#xa0;:
 </numerusform>
-            <numerusform>La copie a échoué pour %1 des %Ln fichiers :
+            <numerusform>La copie a échoué pour %1 des %Ln fichiers&#xa0;:
 </numerusform>
         </translation>
     </message>
@@ -142,9 +142,9 @@
         <source>%1 of %Ln files could not be moved:
 </source>
         <translation>
-            <numerusform>Le déplacement a échoué pour %1 fichier sur %Ln :
+            <numerusform>Le déplacement a échoué pour %1 fichier sur %Ln&#xa0;:
 </numerusform>
-            <numerusform>Le déplacement a échoué pour %1 des %Ln fichiers :
+            <numerusform>Le déplacement a échoué pour %1 des %Ln fichiers&#xa0;:
 </numerusform>
         </translation>
     </message>
@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>input folder: %1</source>
-        <translation>dossier d’entrée : %1</translation>
+        <translation>dossier d’entrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>output folder: %1</source>
-        <translation>dossier de sortie : %1</translation>
+        <translation>dossier de sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>no input file at this position</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>not a usable file name: new name %1</source>
-        <translation>nom de fichier inutilisable : le nouveau nom %1</translation>
+        <translation>nom de fichier inutilisable&#xa0;: le nouveau nom %1</translation>
     </message>
     <message>
         <source>a name this file system does not allow</source>
@@ -238,16 +238,16 @@
     </message>
     <message>
         <source>%1; its unfinished copy could not be removed (%2)</source>
-        <translation>%1 ; sa copie inachevée n’a pas pu être supprimée (%2)</translation>
+        <translation>%1&#xa0;; sa copie inachevée n’a pas pu être supprimée (%2)</translation>
     </message>
     <message numerus="yes">
         <source>
 %Ln files: %1</source>
         <translation>
             <numerusform>
-%Ln fichier : %1</numerusform>
+%Ln fichier&#xa0;: %1</numerusform>
             <numerusform>
-%Ln fichiers : %1</numerusform>
+%Ln fichiers&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -287,15 +287,15 @@
     <message numerus="yes">
         <source>%Ln will not be copied: %1</source>
         <translation>
-            <numerusform>%Ln ne sera pas copié : %1</numerusform>
-            <numerusform>%Ln ne seront pas copiés : %1</numerusform>
+            <numerusform>%Ln ne sera pas copié&#xa0;: %1</numerusform>
+            <numerusform>%Ln ne seront pas copiés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln will not be moved: %1</source>
         <translation>
-            <numerusform>%Ln ne sera pas déplacé : %1</numerusform>
-            <numerusform>%Ln ne seront pas déplacés : %1</numerusform>
+            <numerusform>%Ln ne sera pas déplacé&#xa0;: %1</numerusform>
+            <numerusform>%Ln ne seront pas déplacés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>the output folder cannot be written: %1</source>
-        <translation>impossible d’écrire dans le dossier de sortie : %1</translation>
+        <translation>impossible d’écrire dans le dossier de sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2: %3</source>
-        <translation>Annulé après %1 sur %2 : %3</translation>
+        <translation>Annulé après %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Key: %1</source>
-        <translation>Raccourci : %1</translation>
+        <translation>Raccourci&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Option</source>
@@ -475,7 +475,7 @@
         <source>%1 %2.
 Enter a whole number from -32768 to 32767.</source>
         <comment>the setting&apos;s name (Start, Step, Num Len), then what is wrong with it</comment>
-        <translation>Le champ « %1 » %2.
+        <translation>Le champ «&#xa0;%1&#xa0;» %2.
 Saisissez un nombre entier compris entre -32768 et 32767.</translation>
     </message>
     <message>
@@ -519,15 +519,15 @@ Saisissez un nombre entier compris entre -32768 et 32767.</translation>
     </message>
     <message>
         <source>May be the copy of an interrupted move: the move is finished where it holds the same bytes</source>
-        <translation>Peut-être la copie d’un déplacement interrompu : le déplacement est achevé si elle contient exactement les mêmes octets</translation>
+        <translation>Peut-être la copie d’un déplacement interrompu&#xa0;: le déplacement est achevé si elle contient exactement les mêmes octets</translation>
     </message>
     <message>
         <source>Will not be copied: %1</source>
-        <translation>Ne sera pas copié : %1</translation>
+        <translation>Ne sera pas copié&#xa0;: %1</translation>
     </message>
     <message>
         <source>Will not be moved: %1</source>
-        <translation>Ne sera pas déplacé : %1</translation>
+        <translation>Ne sera pas déplacé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@ Saisissez un nombre entier compris entre -32768 et 32767.</translation>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Copying files ... </source>

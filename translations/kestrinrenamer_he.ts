@@ -475,7 +475,7 @@
         <source>%1 %2.
 Enter a whole number from -32768 to 32767.</source>
         <comment>the setting&apos;s name (Start, Step, Num Len), then what is wrong with it</comment>
-        <translation>השדה "%1" %2.
+        <translation>השדה &quot;%1&quot; %2.
 יש להזין מספר שלם בין ‎-32768 ל־32767.</translation>
     </message>
     <message>

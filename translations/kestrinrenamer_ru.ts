@@ -556,7 +556,7 @@ Enter a whole number from -32768 to 32767.</source>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Copying files ... </source>

@@ -539,7 +539,7 @@ Ange ett heltal från -32768 till 32767.</translation>
     <message>
         <source>%1%</source>
         <comment>a share of the run done</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Copying files ... </source>

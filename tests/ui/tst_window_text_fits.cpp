@@ -1,6 +1,7 @@
 // Every text of the three windows fits inside its control, and no two
-// controls side by side overlap, at several font sizes. ctest runs this at
-// device-pixel ratios 1, 1.5 and 2 (QT_SCALE_FACTOR).
+// controls side by side overlap, at several font sizes and in every language
+// the program ships. ctest runs this at device-pixel ratios 1, 1.5 and 2
+// (QT_SCALE_FACTOR).
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,12 +14,16 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <optional>
 
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/program_language.h"
 #include "ui/about_window.h"
+#include "ui/designed_captions.h"
 
 using namespace kestrin;
 using namespace kestrin::testing;
+using kestrin::test::ProgramLanguage;
 
 namespace {
 
@@ -106,6 +111,9 @@ class FitChecker {
             option.textAlignment = box->alignment();
             const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                              QStyle::SC_GroupBoxLabel, box);
+            // Its room from where it starts to the far edge, in the reading
+            // direction.
+            const QRect read = QStyle::visualRect(box->layoutDirection(), box->rect(), title);
             // The title must stand above whatever lies under it.
             int firstTop = box->height();
             for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -113,8 +121,8 @@ class FitChecker {
                     firstTop = std::min(firstTop, child->y());
             }
             Fits(w, box->title(),
-                 {fm.horizontalAdvance(box->title()) + title.left(), title.bottom() + 1},
-                 {box->width() - title.left(), firstTop});
+                 {fm.horizontalAdvance(box->title()) + read.left(), title.bottom() + 1},
+                 {box->width() - read.left(), firstTop});
         } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
             const QRect room = combo->lineEdit()->geometry();
             // The presets and numbers are the design's; folders are the user's,
@@ -192,19 +200,29 @@ void WindowTextFitsTest::everyTextFits_data() {
     QTest::addColumn<QString>("family");  // empty: the toolkit's default
     QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("points");
-    QTest::addColumn<int>("builtAt");  // points the windows were made with, 0: the same
+    QTest::addColumn<int>("builtAt");       // points the windows were made with, 0: the same
+    QTest::addColumn<QString>("language");  // empty: English
     for (int points = 8; points <= 14; ++points) {
-        QTest::addRow("default %d pt", points) << QString() << false << points << 0;
+        QTest::addRow("default %d pt", points) << QString() << false << points << 0 << QString();
         for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
             for (const bool bold : {false, true}) {
                 QTest::addRow("%s%s %d pt", family, bold ? " bold" : "", points)
-                    << family << bold << points << 0;
+                    << family << bold << points << 0 << QString();
             }
         }
     }
     // The desktop's font changed while the program runs.
-    for (const int points : {8, 12, 14})
-        QTest::addRow("changed from 9 to %d pt", points) << QString() << false << points << 9;
+    for (const int points : {8, 12, 14}) {
+        QTest::addRow("changed from 9 to %d pt", points)
+            << QString() << false << points << 9 << QString();
+    }
+    // Every language at the toolkit's font and at 12 points.
+    for (const QString& language : QString(KESTRIN_LANGUAGES).split(' ', Qt::SkipEmptyParts)) {
+        const QByteArray name = language.toUtf8();
+        QTest::addRow("%s", name.constData())
+            << QString() << false << QApplication::font().pointSize() << 0 << language;
+        QTest::addRow("%s 12 pt", name.constData()) << QString() << false << 12 << 0 << language;
+    }
 }
 
 void WindowTextFitsTest::everyTextFits() {
@@ -212,6 +230,12 @@ void WindowTextFitsTest::everyTextFits() {
     QFETCH(bool, bold);
     QFETCH(int, points);
     QFETCH(int, builtAt);
+    QFETCH(QString, language);
+    std::optional<ProgramLanguage> inLanguage;
+    if (!language.isEmpty()) {
+        inLanguage.emplace(QLocale(language));
+        QCOMPARE(QLocale(inLanguage->Language()).language(), QLocale(language).language());
+    }
     QFont font = QApplication::font();
     if (!family.isEmpty()) font.setFamily(family);
     font.setBold(bold);
@@ -224,7 +248,7 @@ void WindowTextFitsTest::everyTextFits() {
         QApplication::setFont(font);
         QApplication::processEvents();
     }
-    f.Find<QGroupBox>("fraIn")->setTitle("Files In (100000)");
+    f.Find<QGroupBox>("fraIn")->setTitle(FilesInTitle(100000));
     FitChecker checker;
     checker.Window(f.window.get());
 
