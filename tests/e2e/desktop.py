@@ -15,12 +15,14 @@ with a time-out.
 import itertools
 import json
 import os
+import pathlib
 import pwd
 import shutil
 import signal
 import subprocess
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 # pyatspi is imported once the accessibility bus is up (Desktop.start).
 pyatspi = None
@@ -322,14 +324,41 @@ MAIN_TITLE = "KestrinRenamer"
 PROGRESS_TITLES = ("Copying files ... ", "Moving files ... ")
 
 
+class Translation:
+    """The program's texts in one language, read from its Linguist file, as
+    a screen reader hears them; English, or a text the file lacks, as it is."""
+
+    FOLDER = pathlib.Path(__file__).resolve().parents[2] / "translations"
+
+    def __init__(self, language=None):
+        self.texts = {}
+        if language is None:
+            return
+        root = ET.parse(self.FOLDER / f"kestrinrenamer_{language}.ts").getroot()
+        for context in root.iter("context"):
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                forms = [f.text for f in translation.iter("numerusform")] or [translation.text]
+                self.texts[(context.findtext("name"), message.findtext("source"))] = forms[0]
+
+    def __call__(self, context, text):
+        return self.texts.get((context, text)) or text
+
+
 class Program:
     """One run of the program, started in folder cwd, on screen (a Desktop
-    or a WaylandDesktop)."""
+    or a WaylandDesktop), in a language of its translations (its file's
+    name: "de", "ar") or in English."""
 
-    def __init__(self, executable, cwd, screen):
+    def __init__(self, executable, cwd, screen, language=None, locale=None):
         self.wayland = screen.wayland
+        self.tr = Translation(language)
         env = dict(os.environ, QT_QPA_PLATFORM=screen.platform,
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        if language is not None:
+            env.pop("LC_ALL", None)
+            env.pop("LC_MESSAGES", None)
+            env.update(LANGUAGE=language, LANG=f"{locale or language}.UTF-8")
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([executable], cwd=cwd, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -371,17 +400,18 @@ class Program:
         if key in self._controls:
             return self._controls[key]
         wanted = CONTROLS[key]
+        name = self.tr("kestrin::MainWindow", wanted.get("name") or wanted["frame"])
         found = None
         if "frame" in wanted:
             frame = next((a for a in descendants(self.frame, into_lists=False)
-                          if a.getRoleName() == "panel" and a.name == wanted["frame"]), None)
+                          if a.getRoleName() == "panel" and a.name == name), None)
             if frame is not None:
                 boxes = [c for c in children(frame) if c.getRoleName() == wanted["role"]]
                 if len(boxes) > wanted.get("nth", 0):
                     found = boxes[wanted.get("nth", 0)]
         else:
             found = next((a for a in descendants(self.frame, into_lists=False)
-                          if a.getRoleName() == wanted["role"] and a.name == wanted["name"]), None)
+                          if a.getRoleName() == wanted["role"] and a.name == name), None)
         if found is not None:
             self._controls[key] = found
         return found
@@ -538,7 +568,7 @@ class Program:
     def progress_window(self):
         """The progress window while it shows, else None."""
         for title in PROGRESS_TITLES:
-            window = self.top_level(title)
+            window = self.top_level(self.tr("kestrin::ProgressWindow", title))
             if window is not None:
                 return window
         return None

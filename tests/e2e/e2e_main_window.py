@@ -59,7 +59,8 @@ class ProgramCase(unittest.TestCase):
             self.skipTest("it clicks, and the headless compositor has no pointer")
 
     @contextlib.contextmanager
-    def program(self, files=SAMPLE, output_files=None, make_inputs=None):
+    def program(self, files=SAMPLE, output_files=None, make_inputs=None, language=None,
+                locale=None):
         work = pathlib.Path(tempfile.mkdtemp(prefix="kestrin-e2e-"))
         try:
             folders = {"in": work / "in", "out": work / "out"}
@@ -71,7 +72,8 @@ class ProgramCase(unittest.TestCase):
                 (folders["out"] / name).write_bytes(data)
             if make_inputs:
                 make_inputs(folders["in"])
-            app = Program(PROGRAM, cwd=folders["in"], screen=SCREEN)
+            app = Program(PROGRAM, cwd=folders["in"], screen=SCREEN, language=language,
+                          locale=locale)
             app.input, app.output, app.work = folders["in"], folders["out"], work
             try:
                 yield app
@@ -338,7 +340,8 @@ class QuietProgram(ProgramCase):
 def foot_line(app):
     """What the line at the foot of the main window says, as a screen reader reads it."""
     label = next((a for a in desktop.descendants(app.frame, into_lists=False)
-                  if a.getRoleName() == "label" and a.description == "Status"), None)
+                  if a.getRoleName() == "label" and
+                  a.description == app.tr("kestrin::MainWindow", "Status")), None)
     return label.name if label is not None else None
 
 
@@ -373,6 +376,51 @@ class FootLineAndStrayKeys(ProgramCase):
             said = foot_line(app).replace(",", "")
             self.assertTrue(said.startswith(f"{moved} files moved into") or
                             said.startswith("Cancelled after"), said)
+
+
+class InTheirLanguage(ProgramCase):
+    """The program in German and in Arabic: its captions as a screen reader
+    reads them, a Copy run driven by keys (in German by its own access
+    keys), the files on disk after it."""
+
+    FILES = {"Alpha.TXT": b"alpha", "beta": b"", "\u5831\u544a.Doc": b"\x00\xff cjk"}
+    NEW_NAMES = {"Alpha.TXT": "file1.txt", "beta": "file2", "\u5831\u544a.Doc": "file3.doc"}
+
+    def copy_run(self, app):
+        app.fill("txtFormat", "file%n.%e", enter=True)
+        self.assertPreview(app, list(self.NEW_NAMES.values()))
+        self.choose_output(app)
+        self.rename(app, {new: self.FILES[old] for old, new in self.NEW_NAMES.items()},
+                    self.FILES)
+
+    def assertCaptions(self, app, files_in, rename, foot):
+        self.assertEqual(app.caption("fraIn"), f"{files_in} ({len(self.FILES)})")
+        self.assertEqual(app.control("Command2").name, rename)
+        wait_for(lambda: (foot_line(app) or "").startswith(foot), f"the foot line to say {foot}")
+
+    def test_a_copy_run_in_german_by_its_access_keys(self):
+        with self.program(self.FILES, language="de", locale="de_DE") as app:
+            self.assertCaptions(app, "Eingabe", "Umbenennen", "In den Ausgabeordner kopieren")
+            # Alt+O opens "Optionen"; V is "Dateien verschieben", K "Dateien kopieren".
+            app.choose_from_menu("Optionen", "alt+o", "v")
+            wait_for(lambda: (foot_line(app) or "").startswith("In den Ausgabeordner verschieben"),
+                     "the foot line to say Move")
+            app.choose_from_menu("Optionen", "alt+o", "k")
+            wait_for(lambda: (foot_line(app) or "").startswith("In den Ausgabeordner kopieren"),
+                     "the foot line to say Copy again")
+            self.copy_run(app)
+            self.assertEqual(foot_line(app), f"3 Dateien nach {app.output} kopiert")
+
+    def test_a_copy_run_in_arabic(self):
+        with self.program(self.FILES, language="ar", locale="ar_EG") as app:
+            self.assertCaptions(app, "\u0645\u0644\u0641\u0627\u062a \u0627\u0644\u062f\u062e\u0644",
+                                "\u0623\u0639\u062f \u0627\u0644\u062a\u0633\u0645\u064a\u0629",
+                                "\u0627\u0644\u0646\u0633\u062e \u0625\u0644\u0649 \u0645\u062c\u0644\u062f \u0627\u0644\u062e\u0631\u062c")
+            # The window is mirrored: the input frame stands at the right.
+            x_in = desktop.extents(app.control("fraIn"))[0]
+            x_out = desktop.extents(app.control("txtPathOut"))[0]
+            self.assertGreater(x_in, x_out)
+            self.copy_run(app)
 
 
 class OptionMenuAndRuns(ProgramCase):
