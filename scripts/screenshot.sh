@@ -11,7 +11,7 @@ source scripts/setup.sh
 
 ensure_packages xvfb xauth qt6-qpa-plugins qt6ct
 configure_preset default
-cmake --build --preset default -j "$(nproc)" --target capture_windows >/dev/null
+cmake --build --preset default -j "$(nproc)" --target capture_windows translations >/dev/null
 capture() {  # output folder, then environment settings
     local out=$1
     shift
@@ -20,6 +20,9 @@ capture() {  # output folder, then environment settings
         ./build/default/app/capture_windows "$out"
 }
 capture docs
+# In German, and in Arabic, whose windows are mirrored.
+capture docs/de LANGUAGE=de LANG=de_DE.UTF-8
+capture docs/ar LANGUAGE=ar LANG=ar_EG.UTF-8
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 cmake --build --preset default -j "$(nproc)" --target kestrinrenamer >/dev/null
