@@ -80,12 +80,12 @@ class DataCopy {
           to_(to) {
         // Where the run flushes the copy, its data goes to the storage as
         // it is copied, not all of it once the copy is done (measured on
-        // ext4, medians of five: a 2 GiB file moved from /dev/shm, flush
-        // included, in 1.76 s against 2.92 s without; 100 files of 64 MiB
-        // in 4.3 s against 5.4 s). A copy nothing flushes is left to the
-        // kernel: handed on early, a 2 GiB file took 1.3 times as long to
+        // ext4: a 2 GiB file moved from /dev/shm, flush included, in 1.76 s
+        // against 2.92 s without, medians of five; 100 files of 64 MiB in
+        // 4.3 s against 5.4 s, of three). A copy nothing flushes is left to the
+        // kernel: handed on early, a 2 GiB file took 1.2 times as long to
         // copy warm and 1.8 times cold, and 100 files of 64 MiB from a cold
-        // cache 1.4 times, the disk writing while it had to read.
+        // cache 1.3 times, the disk writing while it had to read.
         if (durable && size >= kWriteBackSize) writeBack_.emplace(out);
     }
 
