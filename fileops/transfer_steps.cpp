@@ -192,8 +192,12 @@ std::optional<FileOutcome> TransferSteps::Refusal(FileWork& work) {
         return std::nullopt;
     }
     // Where copies are not made unnamed, what stands at the target is
-    // looked at before.
-    if (!traits_.newFilesKnown) {
+    // looked at before; not on a FUSE or network mount, where each look
+    // waits for a round trip on the run's thread: there the publishing,
+    // which never replaces, finds a file at the target, and the run decides
+    // of it then, as where copies are unnamed (2,000 files of 64 KiB onto
+    // sshfs to this machine, medians of five: 8.1 s against 9.6 s).
+    if (!traits_.newFilesKnown && traits_.flushReachesStorage) {
         if (const FileFailure refused =
                 guards_->CopyRefusal(input_, output_, inputName, newName, work.replacing);
             refused != FileFailure::None) {

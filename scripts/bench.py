@@ -28,7 +28,9 @@ pool      the runs by a pool of workers beside cp and mv: medians of
           interleaved rounds, warm and cold (the page cache dropped before
           each round, as root), moves within a file system and from /dev/shm
           to the disk, system calls a file (strace), 100 files of 64 MiB and
-          one of 2 GiB, and the progress window's longest gap.
+          one of 2 GiB (warm, with and without sync, and cold; the 64 MiB
+          files cold against eight threads of a plain copy_file_range loop,
+          bench_copy_floor), and the progress window's longest gap.
 large     sparse, cloned (XFS with reflink, as root) and large files, many
           small files moved from /dev/shm to the disk, the progress window
           during a large file.
@@ -1003,6 +1005,38 @@ def section_pool(work: Path, stack: contextlib.ExitStack) -> None:
 
         runs = interleaved(5, cp=cp_synced, ours=copy_synced)
         pool.row(f"copy, {name}", median(runs["ours"]), "cp", median(runs["cp"]), 1.0)
+
+    def cp_alone(folder: Path, before: Callable[[], None] = lambda: None) -> float:
+        fresh(pdst)
+        before()
+        return time_ms(["cp", *entries(folder), into(pdst)])
+
+    def copy_alone(folder: Path, before: Callable[[], None] = lambda: None) -> float:
+        fresh(pdst)
+        before()
+        return pool.ms("copy", folder, pdst)
+
+    runs = interleaved(5, cp=lambda: cp_alone(pone), ours=lambda: copy_alone(pone))
+    pool.row("copy, pone, without sync", median(runs["ours"]), "cp", median(runs["cp"]), 1.1)
+    if can_drop_caches():
+        heading("the same, cold: the page cache dropped before each side (medians of 5)")
+
+        def cold_synced(copy: Callable[[], float]) -> Callable[[], float]:
+            return lambda: time_of(lambda: (copy(), os.sync()))
+
+        runs = interleaved(5, cp=cold_synced(lambda: cp_alone(pone, drop_caches)),
+                           ours=cold_synced(lambda: copy_alone(pone, drop_caches)))
+        pool.row("copy, pone, cold", median(runs["ours"]), "cp", median(runs["cp"]), 1.0)
+
+        def floor(before: Callable[[], None]) -> float:
+            fresh(pdst)
+            before()
+            return time_ms([BIN / "bench_copy_floor", plarge, pdst, "8"])
+
+        runs = interleaved(5, floor=lambda: floor(drop_caches),
+                           ours=lambda: copy_alone(plarge, drop_caches))
+        pool.row("copy, plarge, cold", median(runs["ours"]), "copy floor, 8",
+                 median(runs["floor"]), 1.2)
     remove(plarge, pone, pdst)
 
     heading("the progress window during the 20,000-file Copy (offscreen)")

@@ -56,7 +56,8 @@ PreparedCopy PrepareCopy(const HeldFolder& from, const std::string& name, const 
     FileStep step = FileStep::None;
     // The old target is lost once renamed over: its replacement must be on disk first.
     if (const int error =
-            posix::WriteCopy(state->in.Get(), state->out->Get(), sourceStat, progress, replacing,
+            posix::WriteCopy(state->in.Get(), state->out->Get(), sourceStat, progress,
+                             replacing ? posix::CopyFlush::AtOnce : posix::CopyFlush::Never,
                              state->written, step, traits, state->out->CreatedMode());
         error != 0) {
         return NotPrepared(Failed(error, step));

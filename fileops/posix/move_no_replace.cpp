@@ -84,7 +84,9 @@ OperationResult CopyAcross(const HeldFolder& from, const std::string& name, cons
     struct stat written;
     FileStep step = FileStep::None;
     // Alone, the copy is flushed now; in a batch, with the others.
-    int error = posix::WriteCopy(in.Get(), out.Get(), opened, progress, !batch, written, step);
+    int error = posix::WriteCopy(in.Get(), out.Get(), opened, progress,
+                                 batch ? posix::CopyFlush::WithBatch : posix::CopyFlush::AtOnce,
+                                 written, step);
     if (error != 0) return Failed(error, step);
     // A newer version saved during the copy (written in place, or put there
     // by a rename) must not be deleted for the old one.
@@ -154,7 +156,8 @@ PreparedCopy PrepareMoveAcross(const HeldFolder& from, const std::string& name,
     FileStep step = FileStep::None;
     // Alone, the copy is flushed now; in a batch, with the others.
     if (const int error =
-            posix::WriteCopy(state->in.Get(), state->out->Get(), opened, progress, !batched,
+            posix::WriteCopy(state->in.Get(), state->out->Get(), opened, progress,
+                             batched ? posix::CopyFlush::WithBatch : posix::CopyFlush::AtOnce,
                              state->written, step, traits, state->out->CreatedMode(), !batched);
         error != 0) {
         return notPrepared(Failed(error, step));

@@ -63,9 +63,9 @@ int FileDescriptor::Close() {
     return result == 0 ? 0 : errno;
 }
 
-int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
-              struct stat& written, FileStep& step, const FolderTraits* traits, unsigned created,
-              bool checkVersion) {
+int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress,
+              CopyFlush flush, struct stat& written, FileStep& step, const FolderTraits* traits,
+              unsigned created, bool checkVersion) {
     step = FileStep::CreateTarget;
     if (traits && traits->newFilesKnown) {
         written = {};
@@ -76,7 +76,9 @@ int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& pr
         return errno;
     }
     step = FileStep::CopyData;
-    if (const int error = CopyData(in, out, source, written.st_dev, progress); error != 0)
+    if (const int error =
+            CopyData(in, out, source, written.st_dev, progress, flush != CopyFlush::Never);
+        error != 0)
         return error;
     // One version of the source, or none: a file rewritten while it was read
     // can give a copy that is neither version.
@@ -93,7 +95,7 @@ int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& pr
         error != 0)
         return error;
     step = FileStep::Flush;
-    return flush && ::fsync(out) != 0 ? errno : 0;
+    return flush == CopyFlush::AtOnce && ::fsync(out) != 0 ? errno : 0;
 }
 
 }  // namespace kestrin::platform::posix

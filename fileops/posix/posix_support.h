@@ -57,9 +57,10 @@ class FileDescriptor {
 // is empty: a clone where the file systems can share blocks, else in chunks
 // of which progress is told; holes of a sparse source stay holes. Returns 0,
 // ECANCELED when progress asked to stop, kSourceChanged when the source
-// ended before its size, or the errno of the failure.
+// ended before its size, or the errno of the failure. durable: the run
+// makes the copy durable before it ends.
 int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
-             const CopyProgress& progress);
+             const CopyProgress& progress, bool durable);
 
 // Notes what the data copies from device from to device to cannot do, as
 // their kinds tell (sameKind: of one kind of file system), before the first
@@ -89,9 +90,14 @@ void NoteFolderPair(dev_t from, dev_t to, bool sameKind);
 int CopyMetadata(int in, int out, const struct stat& source, const struct stat& written,
                  bool mayHaveInheritedAcl = true, unsigned created = 0, bool onCard = false);
 
+// When the run makes a copy durable: never (a new file of a Copy), as soon
+// as it is written (a replacement, a file moved alone), or with the other
+// copies of its batch.
+enum class CopyFlush { Never, AtOnce, WithBatch };
+
 // Writes the whole copy of in (source is its fstat) into out, which is
-// new and empty: data, then what it keeps besides, then, if flush, makes it
-// durable. written gets out's fstat. 0, kSourceChanged when the source is no
+// new and empty: data, then what it keeps besides, then, if flush is
+// AtOnce, makes it durable. written gets out's fstat. 0, kSourceChanged when the source is no
 // longer the version source describes (a copy of one version only), or the
 // errno value with the step it came from.
 // With the output folder's traits (newFilesKnown), written is filled from
@@ -99,9 +105,9 @@ int CopyMetadata(int in, int out, const struct stat& source, const struct stat& 
 // as for CopyMetadata. Without checkVersion the source is not looked at
 // after its data is read: the caller compares its version later, before
 // anything depends on it (a batch of moves, before each source goes).
-int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress, bool flush,
-              struct stat& written, FileStep& step, const FolderTraits* traits = nullptr,
-              unsigned created = 0, bool checkVersion = true);
+int WriteCopy(int in, int out, const struct stat& source, const CopyProgress& progress,
+              CopyFlush flush, struct stat& written, FileStep& step,
+              const FolderTraits* traits = nullptr, unsigned created = 0, bool checkVersion = true);
 
 // The permission bits to make a new unnamed copy of source with in a folder
 // of traits, so that they need not be set again: the source's own where the

@@ -302,6 +302,22 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
         << targetFolder << false << secondFails(Fails(FileFailure::FolderAtTarget));
     QTest::newRow("target is a folder, move")
         << targetFolder << true << secondFails(FailsWith(EEXIST));
+    // Onto a FUSE file system, where what stands at a target is learned from
+    // the link that publishes the copy: the folder refused, the file there
+    // replaced only once the copy is whole.
+    QTest::newRow("targets on a FUSE file system, a folder and a file, copy")
+        << SetUp([](Scene& s) {
+               s.OutputFolder();
+               s.ThreeFiles();
+               fs::create_directory(s.out / "b.new");
+               WriteFile(s.out / "c.new", "an older c");
+               s.fuseView = std::make_unique<FuseMount>(KESTRIN_FAILING_FS, s.out.string(),
+                                                        s.viewBase.Path() + "/view",
+                                                        s.viewBase.Path() + "/control");
+               if (!s.fuseView->Mounted()) s.skip = "no FUSE view: " + s.fuseView->Problem();
+               s.target = s.viewBase.Path() + "/view";
+           })
+        << false << ExpectedList{kDone, Fails(FileFailure::FolderAtTarget), kDone};
 
     const SetUp targetLink = [](Scene& s) {
         s.OutputFolder();

@@ -1,0 +1,43 @@
+#include "fileops/posix/early_write_back.h"
+
+#include <fcntl.h>
+
+namespace kestrin::platform::posix {
+namespace {
+
+// How much at a time: a part large enough that the disk writes it in long
+// runs, small enough that the disk begins soon after the copy does.
+constexpr off_t kPart = 8 * 1024 * 1024;
+
+}  // namespace
+
+void EarlyWriteBack::Written(off_t upTo) {
+    if (upTo - noted_ < kPart) return;
+    noted_ = upTo;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        written_ = upTo;
+    }
+    if (!thread_.joinable()) {
+        thread_ = std::jthread([this](std::stop_token stop) { Serve(std::move(stop)); });
+        return;
+    }
+    wake_.notify_one();
+}
+
+void EarlyWriteBack::Serve(std::stop_token stop) {
+    off_t handed = 0;
+    std::unique_lock<std::mutex> lock(lock_);
+    while (wake_.wait(lock, stop, [&] { return written_ > handed; })) {
+        const off_t upTo = written_;
+        lock.unlock();
+        // Only advice: the storage begins to write these pages, and its
+        // answer changes nothing; the flush that follows the copy says
+        // whether they were kept.
+        ::sync_file_range(fd_, handed, upTo - handed, SYNC_FILE_RANGE_WRITE);
+        handed = upTo;
+        lock.lock();
+    }
+}
+
+}  // namespace kestrin::platform::posix
