@@ -26,6 +26,10 @@ bool IsEnglish(const QString& language) {
 ProgramTranslations::ProgramTranslations(const QLocale& locale, const QString& folder) {
     if (plurals_.load(QStringLiteral("kestrinrenamer_en"), folder))
         QCoreApplication::installTranslator(&plurals_);
+    // Under the C locale (LC_ALL, LC_MESSAGES or LANG "C" or "POSIX", or none
+    // set) the texts stay as designed, as gettext leaves them: Qt still
+    // offers LANGUAGE's languages then.
+    if (locale.language() == QLocale::C) return;
     // The first of the person's languages the program has, unless English
     // comes before it.
     for (const QString& language : locale.uiLanguages()) {

@@ -14,7 +14,8 @@ class ProgramTranslations {
     // Loads the translations for locale from folder (the program's .qm
     // files) and from Qt's own folder, and installs them in the
     // application, which must exist. English needs no translation but the
-    // forms of its plurals, which are always loaded, beneath the language.
+    // forms of its plurals, which are always loaded, beneath the language;
+    // the C locale stays English whatever languages it lists.
     ProgramTranslations(const QLocale& locale, const QString& folder);
     // Removes them again.
     ~ProgramTranslations();

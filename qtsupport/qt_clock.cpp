@@ -13,9 +13,20 @@ QString QtClock::TimeFormatWithoutZone(const QLocale& locale) {
 QString QtClock::TimeFormatWithoutZone(const QString& format) {
     QString result;
     bool quoted = false;
+    QChar last;
     for (const QChar c : format) {
         if (c == u'\'') quoted = !quoted;
-        if (quoted || c != u't') result += c;
+        if (quoted) {
+            result += c;
+        } else if (c == u'B') {
+            // The day's period ("B", "BBBB": Taiwan's 12-hour clock) is no
+            // letter of Qt's formats and would stand as a "B"; it becomes
+            // the morning or afternoon of AP.
+            if (last != u'B') result += QStringLiteral("AP");
+        } else if (c != u't') {
+            result += c;
+        }
+        last = quoted ? QChar() : c;
     }
     // Brackets that held the zone alone are left empty.
     for (const QLatin1String empty :

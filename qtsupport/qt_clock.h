@@ -20,7 +20,8 @@ class QtClock : public Clock {
     // The locale's long time form without its time zone: hours, minutes, seconds.
     static QString TimeFormatWithoutZone(const QLocale& locale);
     // A time format without its time zone: every "t" outside quotes dropped,
-    // with the brackets and spaces left around it.
+    // with the brackets and spaces left around it; a day period ("B"), which
+    // Qt does not write, becomes AM/PM ("AP").
     static QString TimeFormatWithoutZone(const QString& format);
 
     // text without the invisible marks of writing direction (U+200E, U+200F,

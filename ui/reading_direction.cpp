@@ -19,6 +19,13 @@ bool HasLeftToRightLetter(const QString& text) {
     return false;
 }
 
+bool HasRightToLeftLetter(const QString& text) {
+    for (const QChar c : text) {
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QRect InReadingDirection(const QWidget* widget, const QRect& leftToRight) {
@@ -57,7 +64,7 @@ QString InWindowDirection(const QString& text) {
 }
 
 QString IsolatedName(const QString& name) {
-    if (!QGuiApplication::isRightToLeft()) return name;
+    if (!QGuiApplication::isRightToLeft() && !HasRightToLeftLetter(name)) return name;
     return kFirstStrongIsolate + name + kPopDirectionalIsolate;
 }
 

@@ -30,8 +30,10 @@ Qt::Alignment InReadingDirection(const QWidget* widget, Qt::Alignment designed);
 QString InWindowDirection(const QString& text);
 
 // A name (of a file or folder) set into a sentence of a right-to-left
-// window: isolated, so that it reads in its own direction and does not
-// reorder the words around it. As it is in a left-to-right window.
+// window, or one holding right-to-left letters into a sentence of a
+// left-to-right window: isolated, so that it reads in its own direction and
+// does not reorder the words around it (an Arabic name first would turn the
+// whole line right to left). Other names are returned as they are.
 QString IsolatedName(const QString& name);
 
 }  // namespace kestrin

@@ -225,6 +225,11 @@ void QtTextServicesTest::clockTexts_data() {
     QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany) << "HH:mm:ss";
     QTest::newRow("c") << QLocale::c() << "HH:mm:ss";
     QTest::newRow("danish") << QLocale(QLocale::Danish, QLocale::Denmark) << "HH.mm.ss";
+    // Taiwan's clock names the period of the day with a letter Qt does not
+    // write: without it the hours of a 12-hour clock would stand alone.
+    QTest::newRow("taiwanese") << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript,
+                                          QLocale::Taiwan)
+                               << "APh:mm:ss";
 }
 
 void QtTextServicesTest::clockTexts() {
@@ -316,6 +321,12 @@ void QtTextServicesTest::timeFormatsLoseTheirZone_data() {
                                     << "HH 'o''clock' mm:ss";
     QTest::newRow("the zone in full") << "HH:mm:ss tttt"
                                       << "HH:mm:ss";
+    QTest::newRow("a day period") << "Bh:mm:ss [t]"
+                                  << "APh:mm:ss";
+    QTest::newRow("a day period in full") << "BBBB h:mm:ss"
+                                          << "AP h:mm:ss";
+    QTest::newRow("a B in quotes kept") << "HH:mm:ss 'B'"
+                                        << "HH:mm:ss 'B'";
 }
 
 void QtTextServicesTest::timeFormatsLoseTheirZone() {
