@@ -50,14 +50,16 @@ Qt::Alignment InReadingDirection(const QWidget* widget, Qt::Alignment designed) 
 }
 
 QString InWindowDirection(const QString& text) {
-    if (!QGuiApplication::isRightToLeft() || text.isRightToLeft() || !HasLeftToRightLetter(text))
-        return text;
+    if (!QGuiApplication::isRightToLeft()) return text;
     // Lines end with "\r\n" or '\n'; each line is held, not the breaks.
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
         const bool carriageReturn = line.endsWith(u'\r');
         if (carriageReturn) line.chop(1);
-        if (!line.isEmpty()) line = kLeftToRightMark + line + kLeftToRightMark;
+        // A line that holds a letter of a right-to-left script is the
+        // translation's, marked as its translator wrote it.
+        if (!HasRightToLeftLetter(line) && HasLeftToRightLetter(line))
+            line = kLeftToRightMark + line + kLeftToRightMark;
         if (carriageReturn) line += u'\r';
     }
     return lines.join(u'\n');

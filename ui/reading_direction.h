@@ -22,11 +22,11 @@ void PlaceInReadingDirection(QWidget* widget, const QRect& leftToRight);
 // designed side (left or right) is mirrored instead, for any text.
 Qt::Alignment InReadingDirection(const QWidget* widget, Qt::Alignment designed);
 
-// A caption for a right-to-left window whose text reads left to right (an
-// English caption under -reverse, "%N Setting"): each line held left to
-// right by invisible marks, so that the signs at its ends stay where they
-// are written. Other texts, and every text of a left-to-right window, are
-// returned as they are.
+// A caption for a right-to-left window: each line that reads left to right
+// (an English caption under -reverse, "%N Setting") held so by invisible
+// marks, so that the signs at its ends stay where they are written. Lines of
+// a right-to-left script are the translation's, marked as its translator
+// wrote them; every text of a left-to-right window is returned as it is.
 QString InWindowDirection(const QString& text);
 
 // A name (of a file or folder) set into a sentence of a right-to-left
