@@ -56,7 +56,8 @@ class TransferSteps {
     platform::MoveRecords* Records() const { return records_ ? &*records_ : nullptr; }
     // Why the file is refused before any work, or nothing.
     std::optional<FileOutcome> Refusal(FileWork& work);
-    FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName,
+    // position: of the file in the lists, or WrittenFiles::kNotedBefore.
+    FileOutcome Outcome(const platform::OperationResult& result, std::int64_t position,
                         TransferMode mode);
     FileOutcome CompleteCopy(FileWork& work);
     FileOutcome CompleteMove(FileWork& work, const platform::CopyProgress& progress);
