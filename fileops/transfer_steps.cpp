@@ -62,7 +62,7 @@ void TransferSteps::Decide(FileWork& work) {
         work.kind = FileWork::Kind::Copy;
     } else if (!work.respell && !oneDevice_) {
         work.kind = FileWork::Kind::MoveAcross;
-    } else if (!sameFolder_ && !renamesCross_ && traits_.stableIdentity) {
+    } else if (renamesAhead_ && !sameFolder_ && !renamesCross_ && traits_.stableIdentity) {
         // Between two folders the renames of the files in hand touch names
         // of their own (their keys), whatever their order; where identities
         // are stable, one made ahead can be put back.

@@ -42,6 +42,10 @@ class TransferSteps {
     // How many workers suit the output folder's storage, for count files
     // of a run in mode.
     std::size_t Workers(std::size_t asked, std::int64_t count, TransferMode mode) const;
+    // The workers the run takes. With one, a rename between two folders of
+    // one file system is made in its turn, on the run's thread: handing each
+    // to a worker cost more than the worker gained.
+    void TakeWorkers(std::size_t workers) { renamesAhead_ = workers > 1; }
     // A driver that cannot take two writers at once.
     bool OneWriterAtATime() const { return traits_.oneWriterAtATime; }
 
@@ -70,6 +74,7 @@ class TransferSteps {
     bool sameFolder_ = false;
     bool oneDevice_ = true;
     bool renamesCross_ = false;  // a rename between the folders answered EXDEV
+    bool renamesAhead_ = true;   // made by workers ahead of their turn
     std::optional<RunGuards> guards_;
     PendingMoves pending_;
     // After the folders: closed before them.
