@@ -3,9 +3,12 @@
 // folder and the mode are set, and "Renname" is clicked; the run goes until
 // the progress window is hidden. On the platform Qt is given (xcb under
 // Xvfb for the benchmarks; offscreen where none is).
-//   bench_window_run IN OUT copy|move [FORMAT]
+//   bench_window_run [--cold] IN OUT copy|move [FORMAT]
+// With --cold, the page cache is dropped (as root) just before the click.
 // Prints "<label>\t<value>" lines:
 //   run ms                   from the click to the progress window hidden
+//   run begun at ms          its first report shown, after the click
+//   last file shown at ms    the last file's report shown, after the click
 //   longest repaint gap ms   between two repaints of the progress window,
 //                            from its first to its hiding (the end included)
 //   longest repaint gap from ms   where that gap began, after the click
@@ -21,6 +24,8 @@
 //   memory at N% MiB         resident, as each tenth of the files is shown
 //   after the run, longest event gap ms   the main window's, until its new marks
 //   failed                   files the run reported failed
+
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +61,16 @@ double StatusMiB(const char* key) {
 
 // The peak resident memory counted anew from now on.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5\n"; }
+
+// Everything written so far on disk, then the page cache, dentries and
+// inodes dropped.
+bool DropPageCache() {
+    ::sync();
+    std::ofstream caches("/proc/sys/vm/drop_caches");
+    caches << "3\n";
+    caches.flush();
+    return bool(caches);
+}
 
 // The times of the progress window's repaints, and of its hiding.
 struct RepaintClock : QObject {
@@ -128,9 +143,15 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const char* const program = argv[0];
+    const bool cold = argc > 1 && std::strcmp(argv[1], "--cold") == 0;
+    if (cold) {
+        --argc;
+        ++argv;
+    }
     const bool move = argc > 3 && std::strcmp(argv[3], "move") == 0;
     if (argc < 4 || argc > 5 || (!move && std::strcmp(argv[3], "copy") != 0)) {
-        std::fprintf(stderr, "usage: %s IN OUT copy|move [FORMAT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--cold] IN OUT copy|move [FORMAT]\n", program);
         return 2;
     }
     using namespace kestrin;
@@ -163,14 +184,22 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&repaints);
     EventGaps deaf;
     QObject::connect(&window.Renaming(), &RenameRun::starting, [&] { deaf.Start(); });
+    qint64 begun = 0, lastShown = 0;
+    QObject::connect(&window.Renaming(), &RenameRun::modeStarted,
+                     [&] { begun = clock.nsecsElapsed(); });
     // The resident memory as each tenth of the files is shown.
     std::vector<double> tenths;
     QObject::connect(&window.Renaming(), &RenameRun::fileShown, [&](qint64 done, qint64 total) {
         repaints.done = done;
+        lastShown = clock.nsecsElapsed();
         if (total > 0 && done * 10 >= total * qint64(tenths.size() + 1))
             tenths.push_back(StatusMiB("VmRSS"));
     });
 
+    if (cold && !DropPageCache()) {
+        std::fprintf(stderr, "%s: the page cache cannot be dropped (root only)\n", program);
+        return 2;
+    }
     const double before = StatusMiB("VmRSS");
     ResetPeakMemory();
     clock.start();
@@ -191,6 +220,8 @@ int main(int argc, char* argv[]) {
     afterRun.Stop();
 
     std::printf("run ms\t%.1f\n", took);
+    std::printf("run begun at ms\t%.1f\n", double(begun) / 1e6);
+    std::printf("last file shown at ms\t%.1f\n", double(lastShown) / 1e6);
     std::printf("longest repaint gap ms\t%.1f\n", double(repaints.longest) / 1e6);
     std::printf("longest repaint gap from ms\t%.1f\n", double(repaints.longestFrom) / 1e6);
     std::printf("longest repaint gap after file\t%lld\n",
