@@ -16,6 +16,6 @@ ensure_packages time xfsprogs strace python3-fusepy xvfb sway qt6-wayland qt6-qp
 configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
     bench_main_window bench_progress_window bench_progress_gaps bench_scale \
-    bench_refresh_input bench_listing_floor bench_window_shown bench_bare_window \
+    bench_refresh_input bench_listing_floor bench_window_shown bench_bare_window bench_window_run \
     kestrinrenamer >/dev/null
 exec /usr/bin/python3 scripts/bench.py "$@"
