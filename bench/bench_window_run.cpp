@@ -16,6 +16,7 @@
 //   last repaint to hidden ms     the end of the run as the window shows it
 //   longest event gap ms     between two turns of a 5 ms timer while the
 //                            progress window is shown (how long it was deaf)
+//   longest event gap from ms     where it began, after the window's showing
 //   repaints                 of the progress window
 //   memory before MiB        resident, just before the click
 //   peak during MiB          the peak resident memory from the click on
@@ -120,7 +121,10 @@ struct EventGaps {
     }
     void Note() {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
+        if (now - last > longest) {
+            longest = now - last;
+            longestFrom = last;
+        }
         last = now;
     }
     void Stop() {
@@ -129,7 +133,7 @@ struct EventGaps {
     }
     QTimer timer;
     QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
+    qint64 last = 0, longest = 0, longestFrom = 0;
 };
 
 void WaitForMarks(const kestrin::MainWindow& window) {
@@ -228,6 +232,7 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(repaints.longestAfterFile));
     std::printf("last repaint to hidden ms\t%.1f\n", double(repaints.lastToHidden) / 1e6);
     std::printf("longest event gap ms\t%.1f\n", double(deaf.longest) / 1e6);
+    std::printf("longest event gap from ms\t%.1f\n", double(deaf.longestFrom) / 1e6);
     std::printf("repaints\t%d\n", repaints.repaints);
     std::printf("memory before MiB\t%.1f\n", before);
     std::printf("peak during MiB\t%.1f\n", peak);

@@ -201,7 +201,7 @@ void RenameRun::TakeReports() {
     taking.start();
     while (reports_) {
         if (taking.elapsed() >= kTakingSlice) {
-            // Still posted for the run's thread: it posts no other call.
+            // Taken up again at once, after the window's other events.
             QMetaObject::invokeMethod(
                 this, [this] { TakeReports(); }, Qt::QueuedConnection);
             return;
