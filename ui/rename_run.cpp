@@ -119,9 +119,11 @@ class RenameRun::Reports : public TransferProgress {
                                 report.kind == Report::Kind::End;
             post = atOnce && !std::exchange(posted_, true);
         }
+        // The call holds the run, not these reports: the poll may have
+        // taken the end, and the reports gone with it, before the call comes.
         if (post)
             QMetaObject::invokeMethod(
-                &owner_, [this] { owner_.TakeReports(); }, Qt::QueuedConnection);
+                &owner_, [owner = &owner_] { owner->TakeReports(); }, Qt::QueuedConnection);
         return serial;
     }
 
