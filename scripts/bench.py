@@ -1263,6 +1263,9 @@ class WindowRun:
                        "WAYLAND_DISPLAY": "", "XDG_RUNTIME_DIR": str(self.runtime)}
         command = [BIN / "bench_window_run", *(["--cold"] if cold else []), src, dst, mode]
         self.figures = dict(tab_pairs(output_of(command, quiet_stderr=True, env=environment)))
+        # A run that printed nothing (a crash) must not count as one of no time.
+        if "run ms" not in self.figures:
+            raise CommandFailed(f"{' '.join(argv(command))}: no figures")
         return self.number("run ms")
 
     def number(self, label: str) -> float:
