@@ -5,7 +5,11 @@
 namespace kestrin::run_detail {
 
 RunGuards::RunGuards(const TransferLists& lists, bool foldsCase, bool byName, bool sameFolder)
-    : lists_(lists), foldsCase_(foldsCase), byName_(byName), sameFolder_(sameFolder) {
+    : lists_(lists),
+      foldsCase_(foldsCase),
+      byName_(byName),
+      sameFolder_(sameFolder),
+      written_([this](std::int64_t i) { return NameKey(lists_.NewName(i)); }, lists.InputCount()) {
     // A Copy that learns of a target from the link that publishes its copy
     // looks at the inputs only when a target first stands there: until
     // then, no file was replaced. Their names are known from the start.
@@ -61,8 +65,8 @@ FileFailure RunGuards::CopyRefusal(const platform::HeldFolder& input,
     return kestrin::CopyRefusal(target);
 }
 
-void RunGuards::NoteWritten(platform::FileIdentity written, const std::string& newName) {
-    written_.Note(written, NameKey(newName));
+void RunGuards::NoteWritten(platform::FileIdentity written, std::int64_t position) {
+    written_.Note(written, position);
 }
 
 }  // namespace kestrin::run_detail

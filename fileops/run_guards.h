@@ -45,8 +45,10 @@ class RunGuards {
                             const std::string& inputName, const std::string& newName,
                             bool& replacing) const;
 
-    // The run has written newName: no later file of it may replace that.
-    void NoteWritten(platform::FileIdentity written, const std::string& newName);
+    // The run has written the new name at position of its lists (or
+    // WrittenFiles::kNotedBefore, a file noted before under its name): no
+    // later file of it may replace that.
+    void NoteWritten(platform::FileIdentity written, std::int64_t position);
 
   private:
     using IdentitySet = std::unordered_set<platform::FileIdentity, platform::FileIdentityHash>;

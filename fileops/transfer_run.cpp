@@ -40,6 +40,7 @@ void RunTransfer(const std::string& inputFolder, const std::string& outputFolder
     const TransferMode mode = lists.Mode();
     progress.RunStarted(mode);
     const std::size_t chosen = run.Workers(workers, lists.InputCount(), mode);
+    run.TakeWorkers(chosen);
     // Up to this many files in hand, so that a large one in its turn does
     // not keep the workers waiting, and only as many as the descriptors
     // left can hold: each holds up to two (a copy's source and its unnamed

@@ -62,7 +62,7 @@ void TransferSteps::Decide(FileWork& work) {
         work.kind = FileWork::Kind::Copy;
     } else if (!work.respell && !oneDevice_) {
         work.kind = FileWork::Kind::MoveAcross;
-    } else if (!sameFolder_ && !renamesCross_ && traits_.stableIdentity) {
+    } else if (renamesAhead_ && !sameFolder_ && !renamesCross_ && traits_.stableIdentity) {
         // Between two folders the renames of the files in hand touch names
         // of their own (their keys), whatever their order; where identities
         // are stable, one made ahead can be put back.
@@ -108,14 +108,14 @@ FileOutcome TransferSteps::CompleteCopy(FileWork& work) {
         }
         result = platform::PublishCopyReplacing(work.prepared, work.newName);
     }
-    return Outcome(result, work.newName, TransferMode::Copy);
+    return Outcome(result, work.position, TransferMode::Copy);
 }
 
 FileOutcome TransferSteps::CompleteMove(FileWork& work, const platform::CopyProgress& progress) {
     constexpr TransferMode kMove = TransferMode::Move;
     if (work.kind == FileWork::Kind::Rename) {
         if (work.renamed.ok || work.renamed.error != EXDEV)
-            return Outcome(work.renamed, work.newName, kMove);
+            return Outcome(work.renamed, work.position, kMove);
         // Two mounts of one file system: moved across after all, and the
         // files after it are done whole.
         renamesCross_ = true;
@@ -125,7 +125,7 @@ FileOutcome TransferSteps::CompleteMove(FileWork& work, const platform::CopyProg
     if (work.respell) {
         return Outcome(platform::MoveToOtherSpelling(output_, work.inputName, work.newName,
                                                      traits_.stableIdentity, Records()),
-                       work.newName, kMove);
+                       work.position, kMove);
     }
     // Moves across file systems wait for one flush of the batch where that
     // flush reaches the storage. Elsewhere a copy made ahead was flushed and
@@ -135,7 +135,7 @@ FileOutcome TransferSteps::CompleteMove(FileWork& work, const platform::CopyProg
     if (work.kind == FileWork::Kind::MoveAcross && !work.prepared.declined) {
         return Outcome(platform::PublishMovedCopy(work.prepared, input_, work.inputName, output_,
                                                   work.newName, pending_.Batch(), Records()),
-                       work.newName, kMove);
+                       work.position, kMove);
     }
     pending_.NameMoving(input_, work.inputName);
     // The input folder seen at the output folder's place through another
@@ -148,7 +148,7 @@ FileOutcome TransferSteps::CompleteMove(FileWork& work, const platform::CopyProg
         traits_.flushReachesStorage ? pending_.Batch() : nullptr, pending_.Copies(), Records());
     // The first move across within one device: the names still to come.
     if (result.pending) RememberInputs(work.position + 1, true);
-    return Outcome(result, work.newName, kMove);
+    return Outcome(result, work.position, kMove);
 }
 
 int TransferSteps::UndoRename(const FileWork& work) const {
@@ -164,7 +164,8 @@ std::vector<FileOutcome> TransferSteps::FinishPending() {
     std::vector<FileOutcome> outcomes;
     for (const PendingMoves::Finished& move :
          pending_.Finish(input_, output_, !traits_.flushReachesStorage, Records())) {
-        outcomes.push_back(Outcome(move.result, move.newName, TransferMode::Move));
+        // Noted under its name as it joined the batch.
+        outcomes.push_back(Outcome(move.result, WrittenFiles::kNotedBefore, TransferMode::Move));
     }
     return outcomes;
 }
@@ -207,8 +208,8 @@ std::optional<FileOutcome> TransferSteps::Refusal(FileWork& work) {
     return std::nullopt;
 }
 
-FileOutcome TransferSteps::Outcome(const platform::OperationResult& result,
-                                   const std::string& newName, TransferMode mode) {
+FileOutcome TransferSteps::Outcome(const platform::OperationResult& result, std::int64_t position,
+                                   TransferMode mode) {
     // Stopped while it was copied: nothing of it was left.
     if (result.error == ECANCELED)
         return FileOutcome::Failed(FileFailure::Cancelled, result.error, result.step);
@@ -218,7 +219,7 @@ FileOutcome TransferSteps::Outcome(const platform::OperationResult& result,
     }
     // A pending move's copy stands under its name already: no later file of
     // the run may replace it.
-    guards_->NoteWritten(result.written, newName);
+    guards_->NoteWritten(result.written, position);
     if (result.pending) {
         FileOutcome pending;
         pending.pending = true;

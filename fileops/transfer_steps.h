@@ -42,6 +42,10 @@ class TransferSteps {
     // How many workers suit the output folder's storage, for count files
     // of a run in mode.
     std::size_t Workers(std::size_t asked, std::int64_t count, TransferMode mode) const;
+    // The workers the run takes. With one, a rename between two folders of
+    // one file system is made in its turn, on the run's thread: handing each
+    // to a worker cost more than the worker gained.
+    void TakeWorkers(std::size_t workers) { renamesAhead_ = workers > 1; }
     // A driver that cannot take two writers at once.
     bool OneWriterAtATime() const { return traits_.oneWriterAtATime; }
 
@@ -56,7 +60,8 @@ class TransferSteps {
     platform::MoveRecords* Records() const { return records_ ? &*records_ : nullptr; }
     // Why the file is refused before any work, or nothing.
     std::optional<FileOutcome> Refusal(FileWork& work);
-    FileOutcome Outcome(const platform::OperationResult& result, const std::string& newName,
+    // position: of the file in the lists, or WrittenFiles::kNotedBefore.
+    FileOutcome Outcome(const platform::OperationResult& result, std::int64_t position,
                         TransferMode mode);
     FileOutcome CompleteCopy(FileWork& work);
     FileOutcome CompleteMove(FileWork& work, const platform::CopyProgress& progress);
@@ -69,6 +74,7 @@ class TransferSteps {
     bool sameFolder_ = false;
     bool oneDevice_ = true;
     bool renamesCross_ = false;  // a rename between the folders answered EXDEV
+    bool renamesAhead_ = true;   // made by workers ahead of their turn
     std::optional<RunGuards> guards_;
     PendingMoves pending_;
     // After the folders: closed before them.

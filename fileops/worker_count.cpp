@@ -19,7 +19,11 @@ std::size_t ChooseWorkers(std::size_t asked, std::int64_t count, TransferMode mo
         // second worker costs time where the folders' blocks are not cached
         // (measured on ext4, 20,000 renames, medians of five: warm 485 ms
         // with two workers against 533 ms with one, cold 797 ms against
-        // 677 ms): one worker, renaming ahead of the run's thread.
+        // 677 ms). One, and the renames made in their turn on the run's
+        // thread (TransferSteps::TakeWorkers): a worker renaming ahead of it
+        // cost a fifth more, warm and cold, in waking one thread for the
+        // other at every file (20,000 renames: warm 0.70 s against 0.55 s,
+        // cold 0.93 s against 0.76 s, as mv takes).
         if (mode == TransferMode::Move && oneDevice && !sameFolder && traits.stableIdentity)
             chosen = 1;
     }

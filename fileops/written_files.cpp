@@ -1,5 +1,9 @@
 #include "fileops/written_files.h"
 
+#include <algorithm>
+#include <bit>
+#include <limits>
+
 namespace kestrin::run_detail {
 namespace {
 
@@ -7,12 +11,33 @@ std::size_t InodeSlot(std::uint64_t inode, std::size_t mask) {
     return static_cast<std::size_t>((inode * 0x9E3779B97F4A7C15ULL) >> 17) & mask;
 }
 
+constexpr std::size_t kBitsPerWord = 64;
+
 }  // namespace
 
-void WrittenFiles::Note(platform::FileIdentity written, std::string_view key) {
-    if (!HasName(key)) {
-        keys_.PushBack(key);
-        names_.Insert(keys_.size() - 1);
+WrittenFiles::WrittenFiles(KeyOf keyOf, std::int64_t count) : keyOf_(std::move(keyOf)) {
+    const auto files = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+    positions_.assign(files / kBitsPerWord + 1, 0);
+    // Only reserved: a page counts once an inode is written into it.
+    smallInodes_.reserve(files);
+}
+
+void WrittenFiles::Note(platform::FileIdentity written, std::int64_t position) {
+    if (position >= 0) {
+        const auto at = static_cast<std::size_t>(position);
+        if (at / kBitsPerWord >= positions_.size()) positions_.resize(at / kBitsPerWord + 1, 0);
+        std::uint64_t& word = positions_[at / kBitsPerWord];
+        const std::uint64_t bit = std::uint64_t{1} << (at % kBitsPerWord);
+        if ((word & bit) == 0) {
+            word |= bit;
+            if (namesIndexed_) {
+                const std::string key = keyOf_(position);
+                if (!names_.Find(key)) {
+                    keys_.PushBack(key);
+                    names_.Insert(keys_.size() - 1);
+                }
+            }
+        }
     }
     if (written.inode == 0) return;
     if (!deviceKnown_) {
@@ -21,20 +46,53 @@ void WrittenFiles::Note(platform::FileIdentity written, std::string_view key) {
     }
     if (written.device != device_) {
         elsewhere_.insert(written);
-        return;
+    } else if (inodesIndexed_) {
+        PlaceInode(written.inode);
+    } else if (written.inode <= std::numeric_limits<std::uint32_t>::max()) {
+        smallInodes_.push_back(static_cast<std::uint32_t>(written.inode));
+    } else {
+        largeInodes_.push_back(written.inode);
     }
+}
+
+bool WrittenFiles::HasName(std::string_view key) const {
+    if (!namesIndexed_) IndexNames();
+    return names_.Find(key).has_value();
+}
+
+void WrittenFiles::IndexNames() const {
+    namesIndexed_ = true;
+    for (std::size_t w = 0; w < positions_.size(); ++w) {
+        for (std::uint64_t word = positions_[w]; word != 0; word &= word - 1) {
+            const auto position =
+                static_cast<std::int64_t>(w * kBitsPerWord + std::countr_zero(word));
+            const std::string key = keyOf_(position);
+            if (names_.Find(key)) continue;
+            keys_.PushBack(key);
+            names_.Insert(keys_.size() - 1);
+        }
+    }
+}
+
+void WrittenFiles::IndexInodes() const {
+    inodesIndexed_ = true;
+    const std::size_t listed = smallInodes_.size() + largeInodes_.size();
+    inodes_.assign(std::bit_ceil(std::max<std::size_t>(64, listed * 2 + 2)), 0);
+    for (const std::uint32_t inode : smallInodes_) PlaceInode(inode);
+    for (const std::uint64_t inode : largeInodes_) PlaceInode(inode);
+    smallInodes_ = {};
+    largeInodes_ = {};
+}
+
+void WrittenFiles::PlaceInode(std::uint64_t inode) const {
     if ((inodeCount_ + 1) * 2 > inodes_.size()) {
         std::vector<std::uint64_t> old(std::max<std::size_t>(64, inodes_.size() * 2), 0);
         old.swap(inodes_);
         inodeCount_ = 0;
-        for (const std::uint64_t inode : old) {
-            if (inode != 0) PlaceInode(inode);
+        for (const std::uint64_t kept : old) {
+            if (kept != 0) PlaceInode(kept);
         }
     }
-    PlaceInode(written.inode);
-}
-
-void WrittenFiles::PlaceInode(std::uint64_t inode) {
     const std::size_t mask = inodes_.size() - 1;
     for (std::size_t at = InodeSlot(inode, mask);; at = (at + 1) & mask) {
         if (inodes_[at] == inode) return;
@@ -49,6 +107,7 @@ void WrittenFiles::PlaceInode(std::uint64_t inode) {
 bool WrittenFiles::HasIdentity(platform::FileIdentity identity) const {
     if (identity.inode == 0 || !deviceKnown_) return false;
     if (identity.device != device_) return elsewhere_.contains(identity);
+    if (!inodesIndexed_) IndexInodes();
     const std::size_t mask = inodes_.size() - 1;
     for (std::size_t at = InodeSlot(identity.inode, mask);; at = (at + 1) & mask) {
         if (inodes_[at] == identity.inode) return true;

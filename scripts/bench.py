@@ -38,6 +38,15 @@ fuse      2,000 small files moved onto a FUSE file system (the tests' own,
           tests/support/failing_fs.py, failing nothing), against mv.
 sshfs     2,000 files of 64 KiB copied onto sshfs to this machine (an sshd of
           its own on 127.0.0.1, as root), against cp.
+window    runs through the real main window and progress window on X
+          (Xvfb), from the click on Renname to the progress window hidden,
+          beside cp -pR and mv in interleaved rounds (medians), warm and
+          cold (the page cache dropped just before the click, and just
+          before cp or mv, as root): 20,000 files of 4 KiB moved between two
+          folders of one file system and copied; a Copy of 1,000,000 empty
+          files (BENCH_MILLION_ROUNDS rounds, 3 unless set) with the
+          program's memory before the click and its peak until the window
+          is hidden, and the longest gap between the window's repaints.
 start     from launch to the window shown, on X (Xvfb) against plain Qt
           windows, and under Wayland (a headless sway run by a throwaway
           user, as root) against X; medians of BENCH_ROUNDS (at least 5,
@@ -1274,6 +1283,133 @@ def section_sshfs(work: Path, stack: contextlib.ExitStack) -> None:
     remove(target)
 
 
+@dataclass
+class WindowRun:
+    """A run through the real windows by bench_window_run, on X: its figures
+    by label, the last run's kept for the rows."""
+
+    display: str
+    runtime: Path  # its XDG_RUNTIME_DIR
+    figures: dict[str, str] | None = None
+
+    def ms(self, src: Path, dst: Path, mode: str, cold: bool = False) -> float:
+        environment = {**os.environ, "DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
+                       "WAYLAND_DISPLAY": "", "XDG_RUNTIME_DIR": str(self.runtime)}
+        command = [BIN / "bench_window_run", *(["--cold"] if cold else []), src, dst, mode]
+        self.figures = dict(tab_pairs(output_of(command, quiet_stderr=True, env=environment)))
+        # A run that printed nothing (a crash) must not count as one of no time.
+        if "run ms" not in self.figures:
+            raise CommandFailed(f"{' '.join(argv(command))}: no figures")
+        return self.number("run ms")
+
+    def number(self, label: str) -> float:
+        return number((self.figures or {}).get(label))
+
+
+def window_beside(label: str, ours: Callable[[], float], reference: Callable[[], float],
+                  ref_label: str, rounds: int, limit: float) -> dict[str, list[float]]:
+    """ours and reference in interleaved rounds; their medians in a row."""
+    runs = interleaved(rounds, ref=reference, ours=ours)
+    row(label, median(runs["ours"]), "ms", ref_label, median(runs["ref"]), limit)
+    return runs
+
+
+def section_window(work: Path, stack: contextlib.ExitStack) -> None:
+    rounds = rounds_from_environment(5)
+    wsrc, wdst, wmany = work / "wsrc", work / "wdst", work / "wmany"
+    runtime = work / "runtime"
+    stack.callback(remove, wsrc, wdst, wmany, runtime, work / "xvfb.log")
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    try:
+        display = stack.enter_context(xvfb(work))
+    except LeftOut as reason:
+        print(f"(left out: {reason})")
+        return
+    window = WindowRun(display, runtime)
+    cold_too = can_drop_caches()
+    if not cold_too:
+        print("(the cold rounds need root, to drop the page cache)")
+    make_files(wsrc, 20000, 4096)
+    os.sync()
+
+    heading(f"Move 20,000 files of 4 KiB between two folders of one file system, through the "
+            f"window (medians of {rounds} interleaved rounds)")
+
+    def move_by_window(cold: bool) -> Callable[[], float]:
+        def measured() -> float:
+            fresh(wdst)
+            ms = window.ms(wsrc, wdst, "move", cold)
+            move_back(wdst, wsrc)
+            return ms
+        return measured
+
+    def move_by_mv(cold: bool) -> Callable[[], float]:
+        def measured() -> float:
+            fresh(wdst)
+            names = entries(wsrc)
+            if cold:
+                drop_caches()
+            ms = time_ms(["mv", *names, into(wdst)])
+            move_back(wdst, wsrc)
+            return ms
+        return measured
+
+    for cold in (False, True) if cold_too else (False,):
+        warmth = "cold" if cold else "warm"
+        window_beside(f"move, {warmth}", move_by_window(cold), move_by_mv(cold), "mv", rounds, 1.0)
+        figure("  longest repaint gap", f"{window.number('longest repaint gap ms'):8.1f} ms"
+               " (the last round's)")
+
+    heading(f"Copy 20,000 files of 4 KiB into an empty folder, through the window "
+            f"(medians of {rounds} interleaved rounds)")
+
+    def copy_by_window(cold: bool) -> Callable[[], float]:
+        def measured() -> float:
+            fresh(wdst)
+            return window.ms(wsrc, wdst, "copy", cold)
+        return measured
+
+    def copy_by_cp(cold: bool, src: Path = wsrc) -> Callable[[], float]:
+        def measured() -> float:
+            fresh(wdst)
+            if cold:
+                drop_caches()
+            return time_ms(["cp", "-pR", src, into(wdst)])
+        return measured
+
+    for cold in (False, True) if cold_too else (False,):
+        warmth = "cold" if cold else "warm"
+        window_beside(f"copy, {warmth}", copy_by_window(cold), copy_by_cp(cold), "cp -pR", rounds,
+                      0.30 if cold else 0.65)
+    remove(wsrc, wdst)
+
+    million_rounds = max(1, int(os.environ.get("BENCH_MILLION_ROUNDS") or 3))
+    heading(f"Copy 1,000,000 empty files into an empty folder, through the window "
+            f"(medians of {million_rounds} interleaved rounds)")
+    make_empty_files(wmany, ("Photo_{:07d}.JPG", 500000), ("img {:07d}.jpeg", 500000))
+    os.sync()
+    befores, peaks, gaps, ends = [], [], [], []
+
+    def million_by_window() -> float:
+        fresh(wdst)
+        ms = window.ms(wmany, wdst, "copy")
+        befores.append(window.number("memory before MiB"))
+        peaks.append(window.number("peak during MiB"))
+        gaps.append(window.number("longest repaint gap ms"))
+        ends.append(window.number("last repaint to hidden ms"))
+        return ms
+
+    window_beside("copy of 1,000,000", million_by_window, copy_by_cp(False, wmany), "cp -pR",
+                  million_rounds, 0.66)
+    remove(wdst)
+    row("peak memory during the run", median(peaks), "MiB", "before the run", median(befores),
+        1.15)
+    longest = max(gaps)
+    figure("longest repaint gap", f"{longest:8.1f} ms   (limit 50.0) {ok(longest <= 50)}; "
+           f"the last repaint to the window hidden {max(ends):.1f} ms")
+    remove(wmany)
+
+
 def shown(folder: Path, settings: dict[str, str], command: Command,
           environment: dict[str, str]) -> tuple[float, float]:
     """From launch to the window shown, by bench_window_shown, in folder and
@@ -1363,6 +1499,7 @@ SECTIONS: dict[str, tuple[Section, str]] = {
     "large": (section_large, "sparse, cloned (XFS) and large files; small files from /dev/shm"),
     "fuse": (section_fuse, "2,000 small files moved onto a FUSE file system"),
     "sshfs": (section_sshfs, "2,000 files of 64 KiB copied onto sshfs to this machine"),
+    "window": (section_window, "runs through the windows beside cp -pR and mv; a million files"),
     "start": (section_start, "from launch to the window shown, on X and under Wayland"),
 }
 
@@ -1378,7 +1515,8 @@ def parse_arguments(arguments: Sequence[str]) -> argparse.Namespace:
                     "measured in the same run.",
         epilog=f"sections (all of them, in this order, when none is named):\n{names}\n\n"
                "BENCH_DIR puts the work folders elsewhere than /tmp; BENCH_ROUNDS and "
-               "BENCH_SIZES set the rounds (million, start) and the sizes (million).")
+               "BENCH_SIZES set the rounds (million, window, start) and the sizes (million); "
+               "BENCH_MILLION_ROUNDS the rounds of the window's million files.")
     parser.add_argument("sections", nargs="*", metavar="SECTION", help="a section to run")
     parser.add_argument("--list", action="store_true", help="name the sections and exit")
     parser.add_argument("--check", action="store_true", help=argparse.SUPPRESS)  # bench.sh, before building

@@ -17,5 +17,6 @@ configure_preset default
 cmake --build --preset default -j "$(nproc)" --target bench_listing_preview bench_transfer \
     bench_main_window bench_progress_window bench_progress_gaps bench_scale \
     bench_refresh_input bench_listing_floor bench_copy_floor bench_window_shown bench_bare_window \
+    bench_window_run \
     kestrinrenamer >/dev/null
 exec /usr/bin/python3 scripts/bench.py "$@"

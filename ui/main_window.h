@@ -95,6 +95,8 @@ class MainWindow : public QMainWindow {
   private:
     // The folder's listing, made on a thread of its own.
     static std::future<FolderListing> ReadFolderAside(const std::string& folder);
+    // The preview built, and its marks planned where planned is set.
+    bool MakePreview(bool planned);
     void CreateControls();
     void CreateMenu();
     void ChainTabOrder();

@@ -67,20 +67,32 @@ class ListsAtStart : public TransferLists {
 
 }  // namespace
 
-bool MainWindow::BuildPreview() {
+bool MainWindow::BuildPreview() { return MakePreview(true); }
+
+bool MainWindow::MakePreview(bool planned) {
     const NumSetting settings{Bytes(startBox_->text()), Bytes(stepBox_->currentText()),
                               Bytes(numLenBox_->currentText())};
     previewView_->setUpdatesEnabled(false);
     // The names are checked for the output folder's file system; with no
     // names, it is not asked (an empty folder at start-up is left untouched).
     const bool anyNames = inputModel_.rowCount() > 0;
-    PreviewResult preview = BuildPreviewNames(
-        inputModel_.Names(), Bytes(formatBox_->currentText()), settings, clock_, locale_,
-        anyNames ? OutputNamingRules(Bytes(outputFolderBox_->currentText())) : kPlatformRules);
-    hasDuplicates_ = preview.HasDuplicates();
-    previewModel_.SetNames(std::move(preview.newNames), std::move(preview.checks));
+    // The names shown go before the new ones are made, rather than beside
+    // them: a preview of a million names holds some 30 MiB.
+    PreviewResult preview;
+    previewModel_.RemakeNames([&] {
+        preview = BuildPreviewNames(
+            inputModel_.Names(), Bytes(formatBox_->currentText()), settings, clock_, locale_,
+            anyNames ? OutputNamingRules(Bytes(outputFolderBox_->currentText())) : kPlatformRules);
+        hasDuplicates_ = preview.HasDuplicates();
+        return NameListModel::NamesAndChecks{std::move(preview.newNames),
+                                             std::move(preview.checks)};
+    });
     runSummary_.clear();
-    PlanRun();
+    if (planned) {
+        PlanRun();
+    } else {
+        planner_.Drop();
+    }
     ShowFoot();
     previewView_->setUpdatesEnabled(true);
     if (preview.Complete()) return true;
@@ -202,7 +214,14 @@ void MainWindow::StartRename() {
             showMessage_(this, tr("Warring..."), tr("Files output have duplicates"), {});
         return hasDuplicates_;
     };
-    if (duplicatesReported() || !BuildPreview() || duplicatesReported()) return;
+    if (duplicatesReported()) return;
+    // Made again without its marks, which a run that follows has no use
+    // for: their plan would list the output folder and hold a second plan
+    // of every file beside the run. Where no run follows, they are planned.
+    if (!MakePreview(false) || duplicatesReported()) {
+        PlanRun();
+        return;
+    }
     RunTransferInProgressWindow();
 }
 

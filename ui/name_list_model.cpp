@@ -116,6 +116,17 @@ void NameListModel::SetNames(std::shared_ptr<const NameList> names,
     endResetModel();
 }
 
+void NameListModel::RemakeNames(const std::function<NamesAndChecks()>& make) {
+    beginResetModel();
+    names_ = std::make_shared<const NameList>();
+    checks_ = std::make_shared<const std::vector<NewNameCheck>>();
+    plan_ = {};
+    NamesAndChecks made = make();
+    names_ = std::make_shared<const NameList>(std::move(made.first));
+    checks_ = std::make_shared<const std::vector<NewNameCheck>>(std::move(made.second));
+    endResetModel();
+}
+
 void NameListModel::SetPlan(std::vector<FileDecision> plan, TransferMode mode) {
     if (plan == plan_ && mode == planMode_) return;
     plan_ = std::move(plan);

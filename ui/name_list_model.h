@@ -9,8 +9,10 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/name_list.h"
@@ -32,6 +34,11 @@ class NameListModel : public QAbstractListModel {
     // The same with a list shared with others (a listing, a run).
     void SetNames(std::shared_ptr<const NameList> names,
                   std::shared_ptr<const std::vector<NewNameCheck>> checks = {});
+    // The names and their checks made anew by make, those shown released
+    // before it runs rather than kept beside the new ones; one reset, as
+    // SetNames makes.
+    using NamesAndChecks = std::pair<NameList, std::vector<NewNameCheck>>;
+    void RemakeNames(const std::function<NamesAndChecks()>& make);
     // What a run in mode will do with each row, as planned; SetNames clears it.
     void SetPlan(std::vector<FileDecision> plan, TransferMode mode);
     // Removes the rows given in ascending order, in one step.

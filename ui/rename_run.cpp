@@ -1,11 +1,20 @@
 #include "ui/rename_run.h"
 
 #include <QMetaObject>
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <utility>
 
 namespace kestrin {
+namespace {
+
+// How long the window's thread takes reports before its other events.
+constexpr qint64 kTakingSlice = 10;
+// How often the window's thread looks for the run's reports.
+constexpr std::chrono::milliseconds kReportsPoll{5};
+
+}  // namespace
 
 // The run's side: what the transfer reports, kept in order until the
 // window's thread takes it. A long run of small files makes many reports
@@ -61,17 +70,23 @@ class RenameRun::Reports : public TransferProgress {
     }
 
     // The oldest report not taken yet, one at a time, so that a window
-    // event loop run by one of them takes the next in order.
+    // event loop run by one of them takes the next in order. Those waiting
+    // are taken over together, under one lock: taken one by one, the lock
+    // kept the run's thread waiting at every file.
     std::optional<Report> Next() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (waiting_.empty()) {
-            posted_ = false;
-            return std::nullopt;
+        if (taken_.empty()) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (waiting_.empty()) {
+                posted_ = false;
+                return std::nullopt;
+            }
+            taken_.swap(waiting_);
         }
-        Report report = std::move(waiting_.front());
-        waiting_.pop_front();
+        Report report = std::move(taken_.front());
+        taken_.pop_front();
         return report;
     }
+
     // The files reported so far have been shown.
     void Shown(std::uint64_t serial) {
         {
@@ -96,11 +111,19 @@ class RenameRun::Reports : public TransferProgress {
                 waiting_.push_back(std::move(report));
             }
             serial = files_;
-            post = !std::exchange(posted_, true);
+            // The window's thread looks for reports at every turn of its
+            // poll: waking it for each file cost the run's thread a fifth
+            // of a run of renames. The start and the end are told at once,
+            // and so is every file where each waits to be shown.
+            const bool atOnce = fileByFile_ || report.kind == Report::Kind::Started ||
+                                report.kind == Report::Kind::End;
+            post = atOnce && !std::exchange(posted_, true);
         }
+        // The call holds the run, not these reports: the poll may have
+        // taken the end, and the reports gone with it, before the call comes.
         if (post)
             QMetaObject::invokeMethod(
-                &owner_, [this] { owner_.TakeReports(); }, Qt::QueuedConnection);
+                &owner_, [owner = &owner_] { owner->TakeReports(); }, Qt::QueuedConnection);
         return serial;
     }
 
@@ -110,11 +133,15 @@ class RenameRun::Reports : public TransferProgress {
     std::mutex mutex_;
     std::condition_variable_any released_;
     std::deque<Report> waiting_;
+    std::deque<Report> taken_;  // the window's thread's alone
     bool posted_ = false;
     std::uint64_t files_ = 0, shown_ = 0;
 };
 
-RenameRun::RenameRun() = default;
+RenameRun::RenameRun() {
+    reportsPoll_.setInterval(kReportsPoll);
+    connect(&reportsPoll_, &QTimer::timeout, this, &RenameRun::TakeReports);
+}
 
 RenameRun::~RenameRun() {
     if (thread_.joinable()) {
@@ -149,6 +176,7 @@ bool RenameRun::Start(const std::string& inputFolder, const std::string& outputF
 void RenameRun::Begin() {
     if (!running_ || thread_.joinable() || reports_) return;
     reports_ = std::make_unique<Reports>(*this, fileByFile_);
+    reportsPoll_.start();
     thread_ = std::jthread([this, reports = reports_.get()](std::stop_token stop) {
         reports->SetStop(stop);
         RunTransfer(inputFolder_, outputFolder_, *lists_, *reports, stop);
@@ -168,7 +196,18 @@ void RenameRun::Cancel() {
 }
 
 void RenameRun::TakeReports() {
+    // A long run of small files may leave many reports between two turns
+    // of the event loop: those left after a while wait for the next turn,
+    // so that the window repaints meanwhile.
+    QElapsedTimer taking;
+    taking.start();
     while (reports_) {
+        if (taking.elapsed() >= kTakingSlice) {
+            // Taken up again at once, after the window's other events.
+            QMetaObject::invokeMethod(
+                this, [this] { TakeReports(); }, Qt::QueuedConnection);
+            return;
+        }
         const std::optional<Reports::Report> next = reports_->Next();
         if (!next) return;
         const Reports::Report& report = *next;
@@ -203,6 +242,7 @@ void RenameRun::TakeReports() {
 void RenameRun::RunEnded() {
     if (thread_.joinable()) thread_.join();
     thread_ = {};
+    reportsPoll_.stop();
     reports_.reset();
     // A run that stops before its last file, on Cancel or otherwise, ends on
     // a file whose repaint may have been skipped.

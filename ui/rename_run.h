@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -115,6 +116,7 @@ class RenameRun : public QObject {
     std::int64_t handled_ = 0, unchanged_ = 0, total_ = 0;
     bool cancelled_ = false;
     int repaintInterval_ = 30;
+    QTimer reportsPoll_;  // while the run's thread goes on
     QElapsedTimer sinceRepaint_;
 };
 

@@ -556,14 +556,17 @@ void TransferRunTest::cancelDuringARunOfManyFiles_data() {
     // Before Cancel, another program saves a file under the old name of
     // each file renamed ahead of its turn.
     QTest::addColumn<bool>("savedAtOldNames");
-    QTest::newRow("copy") << false << true << false;
-    // Renamed by the workers ahead of their turn: those not reported are
+    QTest::addColumn<int>("workers");  // 0: the run's own choice
+    QTest::newRow("copy") << false << true << false << 0;
+    // Renamed in their turn, on the run's thread, by the run's own choice.
+    QTest::newRow("move within one file system") << true << false << false << 0;
+    // Renamed by two workers ahead of their turn: those not reported are
     // put back.
-    QTest::newRow("move within one file system") << true << false << false;
+    QTest::newRow("move within one file system, renamed ahead") << true << false << false << 2;
     // Those that cannot be put back stay moved, and are reported done.
-    QTest::newRow("move within one file system, old names taken meanwhile")
-        << true << false << true;
-    QTest::newRow("move across file systems") << true << true << false;
+    QTest::newRow("move within one file system, renamed ahead, old names taken meanwhile")
+        << true << false << true << 2;
+    QTest::newRow("move across file systems") << true << true << false << 0;
 }
 
 // Cancel while the workers have many files in hand: the files reported
@@ -573,6 +576,7 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
     QFETCH(bool, move);
     QFETCH(bool, across);
     QFETCH(bool, savedAtOldNames);
+    QFETCH(int, workers);
     constexpr int kFiles = 20000;
     const AcrossFileSystems folders;
     const Folders within;
@@ -600,7 +604,8 @@ void TransferRunTest::cancelDuringARunOfManyFiles() {
             WriteFile(in / name, saved[name]);
         }
     };
-    Run(in, out, lists, r);
+    RunTransfer(in.string(), out.string(), lists, r.recorder, r.recorder.stop.get_token(),
+                workers > 0 ? std::size_t(workers) : TestWorkers());
 
     // A move's Cancel across file systems takes effect at the end of the batch in hand.
     if (move && across) {

@@ -1,5 +1,7 @@
 // The record of the files a run has written: every name and identity noted
-// is found again, through the growth of its tables, and nothing else is.
+// is found again, whether first looked up before, during or after the
+// notes (its tables built then and kept through their growth), and
+// nothing else is.
 
 #include <QTest>
 
@@ -18,27 +20,47 @@ class WrittenFilesTest : public QObject {
 void WrittenFilesTest::findsWhatWasNotedAndNothingElse_data() {
     QTest::addColumn<int>("files");
     QTest::addColumn<bool>("twoDevices");  // every third file on another device
-    QTest::newRow("none") << 0 << false;
-    QTest::newRow("one") << 1 << false;
-    QTest::newRow("through many growths") << 100000 << false;
-    QTest::newRow("on two devices") << 3000 << true;
+    QTest::addColumn<int>("firstLook");    // after this many notes; -1: after all of them
+    QTest::newRow("none") << 0 << false << -1;
+    QTest::newRow("one") << 1 << false << -1;
+    QTest::newRow("through many growths, looked up at the end") << 100000 << false << -1;
+    QTest::newRow("through many growths, looked up before") << 100000 << false << 0;
+    QTest::newRow("looked up halfway") << 100000 << false << 50000;
+    QTest::newRow("on two devices") << 3000 << true << 1000;
+    // Inodes beyond four bytes, as XFS gives them.
+    QTest::newRow("large inodes") << 3000 << false << 1500;
 }
 
 void WrittenFilesTest::findsWhatWasNotedAndNothingElse() {
     QFETCH(int, files);
     QFETCH(bool, twoDevices);
-    WrittenFiles written;
+    QFETCH(int, firstLook);
+    const bool large = QByteArray(QTest::currentDataTag()) == "large inodes";
+    // The new names of the lists: every tenth position is never written,
+    // and two positions hold one name.
+    const auto name = [](std::int64_t i) { return "file " + std::to_string(i == 7 ? 3 : i); };
+    WrittenFiles written(name, files);
     const auto identity = [&](int i) {
+        const std::uint64_t inode = 1000 + 7 * std::uint64_t(i);
         return platform::FileIdentity{twoDevices && i % 3 == 0 ? 2u : 1u,
-                                      std::uint64_t(1000 + 7 * i)};
+                                      large && i % 2 == 0 ? inode << 33 : inode};
     };
-    const auto name = [](int i) { return "file " + std::to_string(i); };
-    for (int i = 0; i < files; ++i) written.Note(identity(i), name(i));
-    // A name noted twice is one name.
-    if (files > 0) written.Note(identity(0), name(0));
+    const auto isWritten = [](int i) { return i % 10 != 9; };
+    const auto look = [&](int noted) {
+        // The first file noted is found; a position left out is not.
+        if (noted > 0) QVERIFY(written.HasName(name(0)));
+        QVERIFY(!written.HasName(name(9)));
+        QVERIFY(!written.HasIdentity(identity(files + 1)));
+    };
     for (int i = 0; i < files; ++i) {
-        QVERIFY2(written.HasName(name(i)), name(i).c_str());
-        QVERIFY2(written.HasIdentity(identity(i)), name(i).c_str());
+        if (i == firstLook) look(i);
+        if (isWritten(i)) written.Note(identity(i), i);
+    }
+    // A file noted again, under its name already noted: one file.
+    if (files > 0) written.Note(identity(0), WrittenFiles::kNotedBefore);
+    for (int i = 0; i < files; ++i) {
+        QCOMPARE(written.HasName(name(i)), isWritten(i) || (i == 3 && isWritten(7)));
+        QCOMPARE(written.HasIdentity(identity(i)), isWritten(i));
     }
     for (int i = files; i < files + 100; ++i) {
         QVERIFY(!written.HasName(name(i)));
