@@ -3,6 +3,7 @@
 #include <QTest>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/preview_build.h"
 #include "qtsupport/qt_clock.h"
@@ -14,6 +15,17 @@ namespace {
 
 // Stands for the setting of a number outside -32768 to 32767, which is none.
 constexpr int outOfRange = std::numeric_limits<int>::max();
+
+// The clock's date and time texts under locale.
+std::pair<QString, QString> ClockTextsIn(const QLocale& locale) {
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QtClock clock;
+    std::pair<QString, QString> texts{QString::fromStdString(clock.DateText()),
+                                      QString::fromStdString(clock.TimeText())};
+    QLocale::setDefault(before);
+    return texts;
+}
 
 }  // namespace
 
@@ -235,12 +247,7 @@ void QtTextServicesTest::clockTexts_data() {
 void QtTextServicesTest::clockTexts() {
     QFETCH(QLocale, locale);
     QFETCH(QString, timeFormat);
-    const QLocale before;
-    QLocale::setDefault(locale);
-    QtClock clock;
-    const QString date = QString::fromStdString(clock.DateText());
-    const QString time = QString::fromStdString(clock.TimeText());
-    QLocale::setDefault(before);
+    const auto [date, time] = ClockTextsIn(locale);
 
     // The short date form (allow for a midnight passing during the test).
     QVERIFY2(date == locale.toString(QDate::currentDate(), QLocale::ShortFormat) ||
@@ -264,12 +271,7 @@ void QtTextServicesTest::clockTextsCarryNoDirectionMarks_data() {
 // direction; in a new name no one could type them again.
 void QtTextServicesTest::clockTextsCarryNoDirectionMarks() {
     QFETCH(QLocale, locale);
-    const QLocale before;
-    QLocale::setDefault(locale);
-    QtClock clock;
-    const QString date = QString::fromStdString(clock.DateText());
-    const QString time = QString::fromStdString(clock.TimeText());
-    QLocale::setDefault(before);
+    const auto [date, time] = ClockTextsIn(locale);
 
     // The marks, and every other invisible character of format.
     const auto isMark = [](QChar c) { return c.category() == QChar::Other_Format; };
