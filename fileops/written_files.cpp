@@ -30,13 +30,7 @@ void WrittenFiles::Note(platform::FileIdentity written, std::int64_t position) {
         const std::uint64_t bit = std::uint64_t{1} << (at % kBitsPerWord);
         if ((word & bit) == 0) {
             word |= bit;
-            if (namesIndexed_) {
-                const std::string key = keyOf_(position);
-                if (!names_.Find(key)) {
-                    keys_.PushBack(key);
-                    names_.Insert(keys_.size() - 1);
-                }
-            }
+            if (namesIndexed_) AddName(position);
         }
     }
     if (written.inode == 0) return;
@@ -64,14 +58,16 @@ void WrittenFiles::IndexNames() const {
     namesIndexed_ = true;
     for (std::size_t w = 0; w < positions_.size(); ++w) {
         for (std::uint64_t word = positions_[w]; word != 0; word &= word - 1) {
-            const auto position =
-                static_cast<std::int64_t>(w * kBitsPerWord + std::countr_zero(word));
-            const std::string key = keyOf_(position);
-            if (names_.Find(key)) continue;
-            keys_.PushBack(key);
-            names_.Insert(keys_.size() - 1);
+            AddName(static_cast<std::int64_t>(w * kBitsPerWord + std::countr_zero(word)));
         }
     }
+}
+
+void WrittenFiles::AddName(std::int64_t position) const {
+    const std::string key = keyOf_(position);
+    if (names_.Find(key)) return;
+    keys_.PushBack(key);
+    names_.Insert(keys_.size() - 1);
 }
 
 void WrittenFiles::IndexInodes() const {
@@ -93,26 +89,25 @@ void WrittenFiles::PlaceInode(std::uint64_t inode) const {
             if (kept != 0) PlaceInode(kept);
         }
     }
-    const std::size_t mask = inodes_.size() - 1;
-    for (std::size_t at = InodeSlot(inode, mask);; at = (at + 1) & mask) {
-        if (inodes_[at] == inode) return;
-        if (inodes_[at] == 0) {
-            inodes_[at] = inode;
-            ++inodeCount_;
-            return;
-        }
+    std::uint64_t& slot = inodes_[SlotOf(inode)];
+    if (slot == 0) {
+        slot = inode;
+        ++inodeCount_;
     }
+}
+
+std::size_t WrittenFiles::SlotOf(std::uint64_t inode) const {
+    const std::size_t mask = inodes_.size() - 1;
+    std::size_t at = InodeSlot(inode, mask);
+    while (inodes_[at] != inode && inodes_[at] != 0) at = (at + 1) & mask;
+    return at;
 }
 
 bool WrittenFiles::HasIdentity(platform::FileIdentity identity) const {
     if (identity.inode == 0 || !deviceKnown_) return false;
     if (identity.device != device_) return elsewhere_.contains(identity);
     if (!inodesIndexed_) IndexInodes();
-    const std::size_t mask = inodes_.size() - 1;
-    for (std::size_t at = InodeSlot(identity.inode, mask);; at = (at + 1) & mask) {
-        if (inodes_[at] == identity.inode) return true;
-        if (inodes_[at] == 0) return false;
-    }
+    return inodes_[SlotOf(identity.inode)] == identity.inode;
 }
 
 }  // namespace kestrin::run_detail

@@ -40,6 +40,10 @@ class WrittenFiles {
 
   private:
     void IndexNames() const;
+    // Adds the key of the new name at position, unless it is there.
+    void AddName(std::int64_t position) const;
+    // The slot of inode in the table, or the free slot where it would go.
+    std::size_t SlotOf(std::uint64_t inode) const;
     void IndexInodes() const;
     void PlaceInode(std::uint64_t inode) const;
 
