@@ -39,8 +39,9 @@ constexpr off_t kWriteBackSize = 64 * 1024 * 1024;
 constexpr off_t kReadAheadSize = 4 * 1024 * 1024;
 
 // The answers of the kernel's copy when it cannot copy this pair of files
-// (other file systems, a sandbox that forbids it): plain reads and writes
-// take over, as long as nothing was written yet.
+// (other file systems, a sandbox that forbids it), or this range of them:
+// plain reads and writes take over from where it stopped, at any offset,
+// each part being written at its own offset of the target.
 bool CopyRangeRefused(int error) {
     return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
            error == EPERM || error == EACCES || error == EBADF || error == ETXTBSY;
@@ -101,9 +102,10 @@ class DataCopy {
                 n = ::copy_file_range(in_, &from, out_, &to, static_cast<std::size_t>(step), 0);
                 if (n < 0) {
                     if (errno == EINTR) continue;
-                    if (copied_ > 0 || !CopyRangeRefused(errno)) return errno;
-                    // Between two kinds of file system it never works.
-                    if (errno == EXDEV) {
+                    if (!CopyRangeRefused(errno)) return errno;
+                    // Between two kinds of file system it never works; one
+                    // that copied a part before can work for other files.
+                    if (errno == EXDEV && copied_ == 0) {
                         const PairRefusals learnt{false, true};
                         Refused(from_, to_, &learnt);
                     }
@@ -111,9 +113,9 @@ class DataCopy {
                     continue;
                 }
                 // Some FUSE, network and special file systems answer 0 for
-                // a file they cannot copy this way: only a read tells
-                // whether the file ended.
-                if (n == 0 && copied_ == 0) {
+                // a file, or a range of one, they cannot copy this way:
+                // only a read tells whether the file ended.
+                if (n == 0) {
                     useCopyRange_ = false;
                     continue;
                 }
@@ -124,12 +126,12 @@ class DataCopy {
                 n = ::sendfile(out_, in_, &from, static_cast<std::size_t>(step));
                 if (n < 0) {
                     if (errno == EINTR) continue;
-                    if (copied_ > 0 || !CopyRangeRefused(errno)) return errno;
+                    if (!CopyRangeRefused(errno)) return errno;
                     useSend_ = false;
                     continue;
                 }
                 // As copy_file_range may answer.
-                if (n == 0 && copied_ == 0) {
+                if (n == 0) {
                     useSend_ = false;
                     continue;
                 }
