@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <system_error>
+
 namespace kestrin::platform::posix {
 namespace {
 
@@ -12,14 +14,20 @@ constexpr off_t kPart = 8 * 1024 * 1024;
 }  // namespace
 
 void EarlyWriteBack::Written(off_t upTo) {
-    if (upTo - noted_ < kPart) return;
+    if (unserved_ || upTo - noted_ < kPart) return;
     noted_ = upTo;
     {
         const std::lock_guard<std::mutex> guard(lock_);
         written_ = upTo;
     }
     if (!thread_.joinable()) {
-        thread_ = std::jthread([this](std::stop_token stop) { Serve(std::move(stop)); });
+        // Where no thread can be had (the program's tasks limited), the
+        // flush that follows the copy writes all of it.
+        try {
+            thread_ = std::jthread([this](std::stop_token stop) { Serve(std::move(stop)); });
+        } catch (const std::system_error&) {
+            unserved_ = true;
+        }
         return;
     }
     wake_.notify_one();
@@ -31,10 +39,10 @@ void EarlyWriteBack::Serve(std::stop_token stop) {
     while (wake_.wait(lock, stop, [&] { return written_ > handed; })) {
         const off_t upTo = written_;
         lock.unlock();
-        // Only advice: the storage begins to write these pages, and its
-        // answer changes nothing; the flush that follows the copy says
-        // whether they were kept.
-        ::sync_file_range(fd_, handed, upTo - handed, SYNC_FILE_RANGE_WRITE);
+        // Only advice: the storage begins to write these pages, and the
+        // flush that follows the copy says whether they were kept. A file
+        // system that refuses it is not asked again for this file.
+        if (::sync_file_range(fd_, handed, upTo - handed, SYNC_FILE_RANGE_WRITE) != 0) return;
         handed = upTo;
         lock.lock();
     }

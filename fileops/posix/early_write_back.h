@@ -33,8 +33,9 @@ class EarlyWriteBack {
     const int fd_;
     std::mutex lock_;
     std::condition_variable_any wake_;
-    off_t written_ = 0;  // by the copying thread, under lock_
-    off_t noted_ = 0;    // the copying thread's own: written_ as last told
+    off_t written_ = 0;      // by the copying thread, under lock_
+    off_t noted_ = 0;        // the copying thread's own: written_ as last told
+    bool unserved_ = false;  // the copying thread's own: no thread could be had
     // Started with the first part; the last member, so that it is stopped
     // and joined before anything it uses goes.
     std::jthread thread_;

@@ -111,6 +111,8 @@ void CopyCallsFailingTest::fileCopiedWhole_data() {
     QTest::newRow("copy_file_range answers EXDEV after its first part") << EXDEV << 0 << false;
     QTest::newRow("sendfile answers EINVAL after its first part") << 0 << EINVAL << false;
     QTest::newRow("sendfile copies nothing after its first part") << 0 << kNothing << false;
+    QTest::newRow("no thread for the early write-back of a large move across file systems")
+        << 0 << 0 << true;
 }
 
 void CopyCallsFailingTest::fileCopiedWhole() {
