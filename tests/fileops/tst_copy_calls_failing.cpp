@@ -41,6 +41,7 @@ struct CallFaults {
     bool threadsRefused = false;
     pthread_t madeBy{};
     std::atomic<int> copyRangeCalls{0}, sendCalls{0}, refused{0};
+    std::atomic<int> threadsAsked{0};  // by another thread than madeBy
 };
 
 CallFaults faults;
@@ -82,7 +83,9 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
                               void* (*start)(void*), void* argument) {
     static const auto next =
         Next<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
-    if (faults.threadsRefused && !pthread_equal(pthread_self(), faults.madeBy)) {
+    const bool elsewhere = !pthread_equal(pthread_self(), faults.madeBy);
+    if (elsewhere) faults.threadsAsked.fetch_add(1);
+    if (faults.threadsRefused && elsewhere) {
         faults.refused.fetch_add(1);
         return EAGAIN;
     }
@@ -99,25 +102,34 @@ class CopyCallsFailingTest : public QObject {
 void CopyCallsFailingTest::fileCopiedWhole_data() {
     QTest::addColumn<int>("copyRangeError");
     QTest::addColumn<int>("sendError");  // copy_file_range refused from the start
+    // A move across file systems of a file large enough to be handed to
+    // the storage as it is copied, by a thread of its own.
+    QTest::addColumn<bool>("large");
     QTest::addColumn<bool>("threadsRefused");
-    QTest::newRow("copy_file_range answers EINVAL after its first part") << EINVAL << 0 << false;
-    QTest::newRow("copy_file_range answers ENOSYS after its first part") << ENOSYS << 0 << false;
+    QTest::newRow("copy_file_range answers EINVAL after its first part")
+        << EINVAL << 0 << false << false;
+    QTest::newRow("copy_file_range answers ENOSYS after its first part")
+        << ENOSYS << 0 << false << false;
     QTest::newRow("copy_file_range answers EOPNOTSUPP after its first part")
-        << EOPNOTSUPP << 0 << false;
+        << EOPNOTSUPP << 0 << false << false;
     // As some FUSE and network file systems answer for a range they cannot
     // copy: the file has not ended.
-    QTest::newRow("copy_file_range copies nothing after its first part") << kNothing << 0 << false;
-    // Last of the rows that copy within one file system: learnt for the pair.
-    QTest::newRow("copy_file_range answers EXDEV after its first part") << EXDEV << 0 << false;
-    QTest::newRow("sendfile answers EINVAL after its first part") << 0 << EINVAL << false;
-    QTest::newRow("sendfile copies nothing after its first part") << 0 << kNothing << false;
+    QTest::newRow("copy_file_range copies nothing after its first part")
+        << kNothing << 0 << false << false;
+    QTest::newRow("copy_file_range answers EXDEV after its first part")
+        << EXDEV << 0 << false << false;
+    QTest::newRow("sendfile answers EINVAL after its first part") << 0 << EINVAL << false << false;
+    QTest::newRow("sendfile copies nothing after its first part")
+        << 0 << kNothing << false << false;
+    QTest::newRow("large move across file systems") << 0 << 0 << true << false;
     QTest::newRow("no thread for the early write-back of a large move across file systems")
-        << 0 << 0 << true;
+        << 0 << 0 << true << true;
 }
 
 void CopyCallsFailingTest::fileCopiedWhole() {
     QFETCH(int, copyRangeError);
     QFETCH(int, sendError);
+    QFETCH(bool, large);
     QFETCH(bool, threadsRefused);
 
     TemporaryFolder base;
@@ -127,7 +139,7 @@ void CopyCallsFailingTest::fileCopiedWhole() {
     // A large move across file systems is handed to the storage as it is
     // copied, by a thread of its own.
     std::unique_ptr<TemporaryFolder> memory;
-    if (threadsRefused) {
+    if (large) {
         if (!fs::is_directory("/dev/shm")) QSKIP("no /dev/shm for a second file system");
         memory = std::make_unique<TemporaryFolder>("/dev/shm");
         QVERIFY(memory->isValid());
@@ -137,12 +149,12 @@ void CopyCallsFailingTest::fileCopiedWhole() {
     }
     fs::create_directories(in);
     fs::create_directories(out);
-    const std::string data = Pattern(threadsRefused ? 72 * kMiB : 3 * kMiB + 5, 'a');
+    const std::string data = Pattern(large ? 72 * kMiB : 3 * kMiB + 5, 'a');
     WriteFile(in / "a.bin", data);
     WriteFile(in / "b.bin", Pattern(kMiB, 'b'));
 
     PlainLists lists;
-    lists.mode = threadsRefused ? TransferMode::Move : TransferMode::Copy;
+    lists.mode = large ? TransferMode::Move : TransferMode::Copy;
     lists.inputs = {"a.bin", "b.bin"};
     lists.newNames = {"a.bin.new", "b.bin.new"};
     const auto roots = std::vector<std::pair<std::string, std::string>>{{"in", in.string()},
@@ -155,7 +167,7 @@ void CopyCallsFailingTest::fileCopiedWhole() {
     faults.copyRangePassing = sendError != 0 ? 0 : 1;
     faults.sendError = sendError;
     faults.sendPassing = 1;
-    faults.copyRangeCalls = faults.sendCalls = faults.refused = 0;
+    faults.copyRangeCalls = faults.sendCalls = faults.refused = faults.threadsAsked = 0;
     faults.madeBy = pthread_self();
     faults.threadsRefused = threadsRefused;
     // One worker: the calls counted are those of the first file.
@@ -163,9 +175,12 @@ void CopyCallsFailingTest::fileCopiedWhole() {
     faults.threadsRefused = false;
     faults.copyRangeError = faults.sendError = 0;
     const int refused = faults.refused;
+    const int threadsAsked = faults.threadsAsked;
 
     const Snapshot after = TakeJoinedSnapshot(roots);
-    QVERIFY2(refused > 0, "the copy never made the call refused");
+    const bool anyFault = copyRangeError != 0 || sendError != 0 || threadsRefused;
+    QVERIFY2(refused > 0 || !anyFault, "the copy never made the call refused");
+    QVERIFY2(threadsAsked > 0 || !large, "the large copy was not handed to the storage early");
     QCOMPARE(sink.files.size(), std::size_t(2));
     for (const ReportedFile& file : sink.files)
         QVERIFY2(file.outcome.done, (file.inputName + ": " + Describe(file.outcome)).c_str());
