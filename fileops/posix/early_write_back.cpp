@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace kestrin::platform::posix {
@@ -36,8 +37,11 @@ void EarlyWriteBack::Written(off_t upTo) {
 void EarlyWriteBack::Serve(std::stop_token stop) {
     off_t handed = 0;
     std::unique_lock<std::mutex> lock(lock_);
-    while (wake_.wait(lock, stop, [&] { return written_ > handed; })) {
-        const off_t upTo = written_;
+    // Once the copy ends (done, or stopped on Cancel), nothing more is handed
+    // on: its end waits for the call in hand, which may wait while slow
+    // storage writes what it was given, a part at a time for that reason.
+    while (wake_.wait(lock, stop, [&] { return written_ > handed; }) && !stop.stop_requested()) {
+        const off_t upTo = std::min(written_, handed + kPart);
         lock.unlock();
         // Only advice: the storage begins to write these pages, and the
         // flush that follows the copy says whether they were kept. A file

@@ -4,11 +4,16 @@
 // write-back of a large copy, as where the tasks of the program are
 // limited. Neither is a reason to fail the file, nor to stop the run: plain
 // reads and writes go on from where the kernel stopped, and the write-back,
-// only advice, is left to the flush. This program stands in its own
-// copy_file_range, sendfile and pthread_create for those of the C library,
-// each passing the call on until told otherwise.
+// only advice, is left to the flush. And the write-back at the end of a
+// copy, as on Cancel: each of its calls may wait while slow storage writes
+// what it was handed, and the end of the copy waits for the call in hand,
+// so a call hands at most a part, and none is made once the copy has
+// ended. This program stands in its own copy_file_range, sendfile,
+// pthread_create and sync_file_range for those of the C library, each
+// passing the call on until told otherwise.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/sendfile.h>
 #include <unistd.h>
@@ -16,6 +21,14 @@
 #include <QTest>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "fileops/posix/early_write_back.h"
 
 #include "tests/support/expected_outcome.h"
 #include "tests/support/file_fixture.h"
@@ -45,6 +58,25 @@ struct CallFaults {
 };
 
 CallFaults faults;
+
+// The ranges handed to sync_file_range while recording, the first of them
+// held until released.
+struct WriteBackCalls {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool recording = false, held = false, released = false;
+    std::vector<std::pair<off_t, off_t>> ranges;  // offset, length
+};
+
+WriteBackCalls writeBacks;
+
+// The state of thread tid of this process, as /proc tells it ('S': asleep).
+char ThreadState(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t end = text.rfind(')');
+    return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '?';
+}
 
 template <typename Function>
 Function Next(const char* name) {
@@ -92,11 +124,30 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
     return next(thread, attributes, start, argument);
 }
 
+extern "C" int sync_file_range(int fd, __off64_t offset, __off64_t length, unsigned int flags) {
+    static const auto next = Next<int (*)(int, __off64_t, __off64_t, unsigned)>("sync_file_range");
+    {
+        std::unique_lock<std::mutex> lock(writeBacks.lock);
+        if (writeBacks.recording) {
+            writeBacks.ranges.emplace_back(offset, length);
+            if (writeBacks.ranges.size() == 1) {
+                writeBacks.held = true;
+                writeBacks.changed.notify_all();
+                writeBacks.changed.wait(lock, [] { return writeBacks.released; });
+            }
+            writeBacks.changed.notify_all();
+        }
+    }
+    return next(fd, offset, length, flags);
+}
+
 class CopyCallsFailingTest : public QObject {
     Q_OBJECT
   private slots:
     void fileCopiedWhole_data();
     void fileCopiedWhole();
+    void writeBackEndsWithTheCopy_data();
+    void writeBackEndsWithTheCopy();
 };
 
 void CopyCallsFailingTest::fileCopiedWhole_data() {
@@ -187,6 +238,87 @@ void CopyCallsFailingTest::fileCopiedWhole() {
     const std::string problems = CheckRun(before, after, sink.files, "in", "out");
     QVERIFY2(problems.empty(), problems.c_str());
     QVERIFY(ReadFile(out / "a.bin.new") == data);
+}
+
+void CopyCallsFailingTest::writeBackEndsWithTheCopy_data() {
+    QTest::addColumn<bool>("ended");  // while the first part is handed on
+    QTest::newRow("the copy goes on") << false;
+    QTest::newRow("the copy ends, as on Cancel") << true;
+}
+
+// The first part handed on is held while the copy goes on to 96 MiB.
+void CopyCallsFailingTest::writeBackEndsWithTheCopy() {
+    QFETCH(bool, ended);
+    constexpr off_t kPart = 8 * kMiB;  // what the write-back hands on at a time
+    constexpr off_t kCopied = 12 * kPart;
+    TemporaryFolder base;
+    QVERIFY(base.isValid());
+    const std::string path = base.path().toStdString() + "/copy";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QVERIFY(::ftruncate(fd, kCopied) == 0);
+    {
+        const std::lock_guard<std::mutex> lock(writeBacks.lock);
+        writeBacks.ranges.clear();
+        writeBacks.held = writeBacks.released = false;
+        writeBacks.recording = true;
+    }
+    const auto release = [] {
+        const std::lock_guard<std::mutex> lock(writeBacks.lock);
+        writeBacks.released = true;
+        writeBacks.changed.notify_all();
+    };
+    auto writeBack = std::make_unique<platform::posix::EarlyWriteBack>(fd);
+    writeBack->Written(kPart);
+    {
+        std::unique_lock<std::mutex> lock(writeBacks.lock);
+        QVERIFY(writeBacks.changed.wait_for(lock, std::chrono::seconds(30),
+                                            [] { return writeBacks.held; }));
+    }
+    for (off_t at = 2 * kPart; at <= kCopied; at += kPart) writeBack->Written(at);
+    if (ended) {
+        // Released once the thread that ends the copy waits for the write-back.
+        std::atomic<pid_t> tid{0};
+        std::thread ending([&] {
+            tid = ::gettid();
+            writeBack.reset();
+        });
+        while (tid == 0 || ThreadState(tid) != 'S') std::this_thread::yield();
+        release();
+        ending.join();
+    } else {
+        release();
+        std::unique_lock<std::mutex> lock(writeBacks.lock);
+        const auto handed = [] {
+            off_t end = 0;
+            for (const auto& [offset, length] : writeBacks.ranges)
+                end = std::max(end, offset + length);
+            return end;
+        };
+        QVERIFY(writeBacks.changed.wait_for(lock, std::chrono::seconds(30),
+                                            [&] { return handed() == kCopied; }));
+        lock.unlock();
+        writeBack.reset();
+    }
+    std::vector<std::pair<off_t, off_t>> ranges;
+    {
+        const std::lock_guard<std::mutex> lock(writeBacks.lock);
+        writeBacks.recording = false;
+        ranges = writeBacks.ranges;
+    }
+    QVERIFY(::close(fd) == 0);
+    if (ended) {
+        QCOMPARE(int(ranges.size()), 1);
+        return;
+    }
+    // All of it handed on, in order, a part at a time.
+    off_t next = 0;
+    for (const auto& [offset, length] : ranges) {
+        QCOMPARE(offset, next);
+        QVERIFY2(length > 0 && length <= kPart, std::to_string(length).c_str());
+        next = offset + length;
+    }
+    QCOMPARE(next, kCopied);
 }
 
 QTEST_GUILESS_MAIN(CopyCallsFailingTest)
