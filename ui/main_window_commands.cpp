@@ -241,6 +241,9 @@ void MainWindow::RunTransferInProgressWindow() {
         focusBeforeRun_ = focusBeforeRename_ ? focusBeforeRename_.data() : formatBox_;
     runSummary_.clear();
     runMode_ = Mode();
+    // The frames are shown disabled once the run has begun: painted now,
+    // they would keep the progress window, and the files, waiting.
+    client_->setUpdatesEnabled(false);
     SetRunCommandsEnabled(false);
     Progress();  // the window that shows the run
     // The run writes into the output folder: the listing may no longer be
@@ -255,6 +258,7 @@ void MainWindow::RunTransferInProgressWindow() {
 void MainWindow::RunEnded() {
     // Closed before anything is told of the run.
     if (progress_) progress_->close();
+    client_->setUpdatesEnabled(true);  // where the run ended before it began
     SetRunCommandsEnabled(true);
     if (closeAfterRun_) {
         close();
