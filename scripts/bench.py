@@ -47,6 +47,8 @@ window    runs through the real main window and progress window on X
           files (BENCH_MILLION_ROUNDS rounds, 3 unless set) with the
           program's memory before the click and its peak until the window
           is hidden, and the longest gap between the window's repaints.
+          BENCH_WINDOW_ROWS picks some of these rows (words of "move copy
+          million"; all of them unless set).
 start     from launch to the window shown, on X (Xvfb) against plain Qt
           windows, and under Wayland (a headless sway run by a throwaway
           user, as root) against X; medians of BENCH_ROUNDS (at least 5,
@@ -1316,6 +1318,7 @@ def window_beside(label: str, ours: Callable[[], float], reference: Callable[[],
 
 def section_window(work: Path, stack: contextlib.ExitStack) -> None:
     rounds = rounds_from_environment(5)
+    wanted = set((os.environ.get("BENCH_WINDOW_ROWS") or "move copy million").split())
     wsrc, wdst, wmany = work / "wsrc", work / "wdst", work / "wmany"
     runtime = work / "runtime"
     stack.callback(remove, wsrc, wdst, wmany, runtime, work / "xvfb.log")
@@ -1332,8 +1335,9 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
     make_files(wsrc, 20000, 4096)
     os.sync()
 
-    heading(f"Move 20,000 files of 4 KiB between two folders of one file system, through the "
-            f"window (medians of {rounds} interleaved rounds)")
+    if "move" in wanted:
+        heading(f"Move 20,000 files of 4 KiB between two folders of one file system, through the "
+                f"window (medians of {rounds} interleaved rounds)")
 
     def move_by_window(cold: bool) -> Callable[[], float]:
         def measured() -> float:
@@ -1354,14 +1358,15 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
             return ms
         return measured
 
-    for cold in (False, True) if cold_too else (False,):
+    for cold in ((False, True) if cold_too else (False,)) if "move" in wanted else ():
         warmth = "cold" if cold else "warm"
         window_beside(f"move, {warmth}", move_by_window(cold), move_by_mv(cold), "mv", rounds, 1.0)
         figure("  longest repaint gap", f"{window.number('longest repaint gap ms'):8.1f} ms"
                " (the last round's)")
 
-    heading(f"Copy 20,000 files of 4 KiB into an empty folder, through the window "
-            f"(medians of {rounds} interleaved rounds)")
+    if "copy" in wanted:
+        heading(f"Copy 20,000 files of 4 KiB into an empty folder, through the window "
+                f"(medians of {rounds} interleaved rounds)")
 
     def copy_by_window(cold: bool) -> Callable[[], float]:
         def measured() -> float:
@@ -1377,11 +1382,13 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
             return time_ms(["cp", "-pR", src, into(wdst)])
         return measured
 
-    for cold in (False, True) if cold_too else (False,):
+    for cold in ((False, True) if cold_too else (False,)) if "copy" in wanted else ():
         warmth = "cold" if cold else "warm"
         window_beside(f"copy, {warmth}", copy_by_window(cold), copy_by_cp(cold), "cp -pR", rounds,
                       0.30 if cold else 0.65)
     remove(wsrc, wdst)
+    if "million" not in wanted:
+        return
 
     million_rounds = max(1, int(os.environ.get("BENCH_MILLION_ROUNDS") or 3))
     heading(f"Copy 1,000,000 empty files into an empty folder, through the window "

@@ -225,6 +225,7 @@ void MainWindow::CreateControls() {
     connect(previewButton_, &QPushButton::clicked, this, [this] { BuildPreview(); });
     connect(renameButton_, &QPushButton::clicked, this, &MainWindow::StartRename);
     connect(&run_, &RenameRun::ended, this, &MainWindow::RunEnded);
+    connect(&run_, &RenameRun::begun, this, [this] { client_->setUpdatesEnabled(true); });
     connect(&planner_, &PreviewPlanner::planned, this, [this](TransferMode mode) {
         previewModel_.SetPlan(planner_.TakePlan(), mode);
         outputWriteError_ = planner_.WriteError();

@@ -21,6 +21,7 @@
 #include "ui/folder_browser.h"
 #include "ui/main_window_layout.h"
 #include "ui/name_list_model.h"
+#include "ui/preview_inputs.h"
 #include "ui/preview_planner.h"
 #include "ui/progress_window.h"
 #include "ui/rename_run.h"
@@ -97,6 +98,8 @@ class MainWindow : public QMainWindow {
     static std::future<FolderListing> ReadFolderAside(const std::string& folder);
     // The preview built, and its marks planned where planned is set.
     bool MakePreview(bool planned);
+    // What the preview would be made from now.
+    PreviewInputs CurrentPreviewInputs() const;
     void CreateControls();
     void CreateMenu();
     void ChainTabOrder();
@@ -146,6 +149,9 @@ class MainWindow : public QMainWindow {
     NameListModel inputModel_;
     NameListModel previewModel_;
     bool hasDuplicates_ = false;
+    // What the preview shown was made from, where it is whole and read no
+    // clock: made again from the same, it would hold the same names.
+    std::optional<PreviewInputs> previewMadeFrom_;
     std::string listedFolder_;  // the folder the input list was read from
     // The folder the program starts in, read on a thread of its own while
     // the window is being built; the first RefreshInput takes it.

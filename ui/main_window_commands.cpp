@@ -65,28 +65,56 @@ class ListsAtStart : public TransferLists {
     const TransferMode mode_;
 };
 
+// A clock that notes whether it was read.
+class NotingClock : public Clock {
+  public:
+    explicit NotingClock(Clock& clock) : clock_(clock) {}
+    std::string DateText() override {
+        read_ = true;
+        return clock_.DateText();
+    }
+    std::string TimeText() override {
+        read_ = true;
+        return clock_.TimeText();
+    }
+    bool Read() const { return read_; }
+
+  private:
+    Clock& clock_;
+    bool read_ = false;
+};
+
 }  // namespace
 
 bool MainWindow::BuildPreview() { return MakePreview(true); }
 
-bool MainWindow::MakePreview(bool planned) {
-    const NumSetting settings{Bytes(startBox_->text()), Bytes(stepBox_->currentText()),
-                              Bytes(numLenBox_->currentText())};
-    previewView_->setUpdatesEnabled(false);
+PreviewInputs MainWindow::CurrentPreviewInputs() const {
     // The names are checked for the output folder's file system; with no
     // names, it is not asked (an empty folder at start-up is left untouched).
     const bool anyNames = inputModel_.rowCount() > 0;
+    return {inputModel_.SharedNames(),
+            Bytes(formatBox_->currentText()),
+            {Bytes(startBox_->text()), Bytes(stepBox_->currentText()),
+             Bytes(numLenBox_->currentText())},
+            anyNames ? OutputNamingRules(Bytes(outputFolderBox_->currentText())) : kPlatformRules};
+}
+
+bool MainWindow::MakePreview(bool planned) {
+    PreviewInputs inputs = CurrentPreviewInputs();
+    previewView_->setUpdatesEnabled(false);
     // The names shown go before the new ones are made, rather than beside
     // them: a preview of a million names holds some 30 MiB.
     PreviewResult preview;
+    NotingClock clock(clock_);
+    previewMadeFrom_.reset();
     previewModel_.RemakeNames([&] {
-        preview = BuildPreviewNames(
-            inputModel_.Names(), Bytes(formatBox_->currentText()), settings, clock_, locale_,
-            anyNames ? OutputNamingRules(Bytes(outputFolderBox_->currentText())) : kPlatformRules);
+        preview = BuildPreviewNames(inputModel_.Names(), inputs.format, inputs.settings, clock,
+                                    locale_, inputs.rules);
         hasDuplicates_ = preview.HasDuplicates();
         return NameListModel::NamesAndChecks{std::move(preview.newNames),
                                              std::move(preview.checks)};
     });
+    if (preview.Complete() && !clock.Read()) previewMadeFrom_ = std::move(inputs);
     runSummary_.clear();
     if (planned) {
         PlanRun();
@@ -218,7 +246,14 @@ void MainWindow::StartRename() {
     // Made again without its marks, which a run that follows has no use
     // for: their plan would list the output folder and hold a second plan
     // of every file beside the run. Where no run follows, they are planned.
-    if (!MakePreview(false) || duplicatesReported()) {
+    // A preview made from what it would be made from now, and from no clock,
+    // holds the names it would be made with: only its marks go.
+    if (previewMadeFrom_ && *previewMadeFrom_ == CurrentPreviewInputs()) {
+        planner_.Drop();
+        previewModel_.SetPlan({}, Mode());
+        runSummary_.clear();
+        ShowFoot();
+    } else if (!MakePreview(false) || duplicatesReported()) {
         PlanRun();
         return;
     }
@@ -241,6 +276,9 @@ void MainWindow::RunTransferInProgressWindow() {
         focusBeforeRun_ = focusBeforeRename_ ? focusBeforeRename_.data() : formatBox_;
     runSummary_.clear();
     runMode_ = Mode();
+    // The frames are shown disabled once the run has begun: painted now,
+    // they would keep the progress window, and the files, waiting.
+    client_->setUpdatesEnabled(false);
     SetRunCommandsEnabled(false);
     Progress();  // the window that shows the run
     // The run writes into the output folder: the listing may no longer be
@@ -255,6 +293,7 @@ void MainWindow::RunTransferInProgressWindow() {
 void MainWindow::RunEnded() {
     // Closed before anything is told of the run.
     if (progress_) progress_->close();
+    client_->setUpdatesEnabled(true);  // where the run ended before it began
     SetRunCommandsEnabled(true);
     if (closeAfterRun_) {
         close();

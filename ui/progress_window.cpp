@@ -130,9 +130,18 @@ void ProgressWindow::ShowStarting(TransferMode mode) {
     // The files wait until the window is on the screen: a compositor maps
     // a window only after the program has answered its first configure,
     // and a short run would end before it is seen (half a second at most).
+    // The window's exposure is told at once; it is looked for meanwhile too,
+    // should no exposure come.
     run_.HoldUntilShown();
     shownWait_.start();
     exposedPoll_.start();
+    if (QWindow* const window = windowHandle()) window->installEventFilter(this);
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && exposedPoll_.isActive())
+        BeginWhenExposed();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProgressWindow::ShowWithTheKeyboard() {

@@ -31,6 +31,8 @@ class ProgressWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The window's exposure on the screen lets a waiting run begin at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Place(QWidget* widget, float left, float top, float width, float height);
@@ -38,7 +40,8 @@ class ProgressWindow : public QWidget {
     void ShowStarting(TransferMode mode);
     // Shows the window in front, active, with the focus on Cancel.
     void ShowWithTheKeyboard();
-    // Lets the run begin once the window is on the screen.
+    // Lets the run begin once the window is on the screen (or has been
+    // waited for long enough).
     void BeginWhenExposed();
     void ShowMode(TransferMode mode);
     void ShowPair(const std::string& inputName, const std::string& newName);
@@ -56,7 +59,7 @@ class ProgressWindow : public QWidget {
     std::array<QLabel*, 3> percents_{};  // "0%", "50%", "100%"
     double fraction_ = 0;                // of the bar shown
     std::unique_ptr<DesignUnits> units_;
-    QTimer exposedPoll_;
+    QTimer exposedPoll_;  // while the run waits for the window
     QElapsedTimer shownWait_;
     RenameRun& run_;
 };

@@ -182,6 +182,7 @@ void RenameRun::Begin() {
         RunTransfer(inputFolder_, outputFolder_, *lists_, *reports, stop);
         reports->Ended();
     });
+    emit begun();
 }
 
 void RenameRun::Cancel() {

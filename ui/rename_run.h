@@ -68,6 +68,9 @@ class RenameRun : public QObject {
     void starting(TransferMode mode);
     // A run was asked for while one goes on: the view comes forward.
     void askedAgain();
+    // The files have begun, on their thread: the view is on the screen, or
+    // was waited for long enough.
+    void begun();
     // The run has begun in mode.
     void modeStarted(TransferMode mode);
     // The pair of names to show: the one in hand, or the one just done.

@@ -367,18 +367,26 @@ void MainWindowTest::renameChecks_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("previewFirst");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("rebuilds");  // of the preview at the click, where it runs
     QTest::newRow("empty output text") << "empty"
-                                       << "%f" << true << "Error...";
+                                       << "%f" << true << "Error..." << 0;
     QTest::newRow("output is a file") << "file"
-                                      << "%f" << true << "Error...";
+                                      << "%f" << true << "Error..." << 0;
     QTest::newRow("output missing") << "missing"
-                                    << "%f" << true << "Error...";
+                                    << "%f" << true << "Error..." << 0;
     QTest::newRow("duplicates in the preview") << "folder"
-                                               << "same" << true << "Warring...";
+                                               << "same" << true << "Warring..." << 0;
     QTest::newRow("duplicates typed after the preview") << "folder"
-                                                        << "same" << false << "Warring...";
+                                                        << "same" << false << "Warring..." << 0;
+    // The format shown at start-up, typed again: the preview shown holds
+    // the names the run takes.
     QTest::newRow("all good") << "other"
-                              << "%f.%e" << false << "";
+                              << "%f.%e" << false << "" << 0;
+    QTest::newRow("all good, typed after the preview") << "other"
+                                                       << "%f.new" << false << "" << 1;
+    // Names made from the clock are made again at the click.
+    QTest::newRow("all good, the time in the format") << "other"
+                                                      << "%f %T" << true << "" << 1;
 }
 
 void MainWindowTest::renameChecks() {
@@ -386,6 +394,7 @@ void MainWindowTest::renameChecks() {
     QFETCH(QString, format);
     QFETCH(bool, previewFirst);
     QFETCH(QString, title);
+    QFETCH(int, rebuilds);
     Fixture f({"a", "b"});
     const QString path = output == "empty"     ? QString()
                          : output == "file"    ? f.dir.path() + "/a"
@@ -400,7 +409,11 @@ void MainWindowTest::renameChecks() {
     f.Click("Command2");
     if (title.isEmpty()) {
         QVERIFY(f.messages.empty());
-        QCOMPARE(builds.count(), 1);
+        QCOMPARE(builds.count(), rebuilds);
+        // The run took the names the preview shows, made from the format typed.
+        const QString first = f.window->PreviewList().index(0, 0).data().toString();
+        if (!format.contains("%T")) QCOMPARE(first, format == "%f.new" ? "a.new" : "a");
+        QVERIFY(fs::exists(fs::path(path.toStdString()) / first.toStdString()));
         return;
     }
     QCOMPARE(int(f.messages.size()), 1);
