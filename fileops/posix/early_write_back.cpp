@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
 namespace kestrin::platform::posix {
 namespace {
 
@@ -28,14 +30,23 @@ void EarlyWriteBack::Written(off_t upTo) {
 void EarlyWriteBack::Serve(std::stop_token stop) {
     off_t handed = 0;
     std::unique_lock<std::mutex> lock(lock_);
-    while (wake_.wait(lock, stop, [&] { return written_ > handed; })) {
+    // Once stopped, the wait answers whether anything is left, and what is
+    // left stays for the flush.
+    while (wake_.wait(lock, stop, [&] { return written_ > handed; }) && !stop.stop_requested()) {
         const off_t upTo = written_;
         lock.unlock();
-        // Only advice: the storage begins to write these pages, and its
-        // answer changes nothing; the flush that follows the copy says
-        // whether they were kept.
-        ::sync_file_range(fd_, handed, upTo - handed, SYNC_FILE_RANGE_WRITE);
-        handed = upTo;
+        // A part at a time, so that the end of the copy waits for one part
+        // at most: a call for all that is waiting returns only once the
+        // disk has taken most of it, and the copy would end at the disk's
+        // pace. What is left when the copy ends goes with the flush.
+        while (handed < upTo && !stop.stop_requested()) {
+            const off_t part = std::min(upTo - handed, kPart);
+            // Only advice: the storage begins to write these pages, and its
+            // answer changes nothing; the flush that follows the copy (the
+            // run's own or the system's) says whether they were kept.
+            ::sync_file_range(fd_, handed, part, SYNC_FILE_RANGE_WRITE);
+            handed += part;
+        }
         lock.lock();
     }
 }

@@ -19,8 +19,8 @@ class EarlyWriteBack {
     explicit EarlyWriteBack(int fd) : fd_(fd) {}
     EarlyWriteBack(const EarlyWriteBack&) = delete;
     EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
-    // Waits for a write-back under way; what was not handed on yet is left
-    // to the flush.
+    // Waits for the part being handed on, if any; what was not handed on
+    // yet is left to the flush.
     ~EarlyWriteBack() = default;
 
     // All of the file before upTo is written: handed on as soon as enough
