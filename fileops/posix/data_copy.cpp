@@ -33,8 +33,10 @@ constexpr off_t kChunk = 512 * 1024;
 constexpr off_t kLargestChunk = 64 * 1024 * 1024;
 constexpr auto kFrame = std::chrono::milliseconds(16);
 // A file of at least this size that the run makes durable is handed to the
-// storage while it is copied.
+// storage while it is copied; one the run leaves to the system's flush, from
+// this size on.
 constexpr off_t kWriteBackSize = 64 * 1024 * 1024;
+constexpr off_t kUnflushedWriteBackSize = 1024 * 1024 * 1024;
 // A file of at least this size has its blocks taken before it is written.
 constexpr off_t kAllocateSize = 64 * 1024 * 1024;
 // A file of at least this size is read far ahead.
@@ -84,11 +86,16 @@ class DataCopy {
         // it is copied, not all of it once the copy is done (measured on
         // ext4: a 2 GiB file moved from /dev/shm, flush included, in 1.76 s
         // against 2.92 s without, medians of five; 100 files of 64 MiB in
-        // 4.3 s against 5.4 s, of three). A copy nothing flushes is left to the
-        // kernel: handed on early, a 2 GiB file took 1.2 times as long to
-        // copy warm and 1.8 times cold, and 100 files of 64 MiB from a cold
-        // cache 1.3 times, the disk writing while it had to read.
-        if (durable && size >= kWriteBackSize) writeBack_.emplace(out);
+        // 4.3 s against 5.4 s, of three). So does a copy nothing flushes
+        // once it is of a size that the system's flush, or an unmount, would
+        // otherwise wait for as long as for the copy itself: a 2 GiB file
+        // into blocks taken first (Allocate) copied with a sync after it in
+        // 0.6 times the time of cp and sync from the page cache and 0.9
+        // times from a cold one, and alone in 0.95 times cp's. Smaller files
+        // are left to the kernel: 100 files of 64 MiB from a cold cache took
+        // 1.3 times as long handed on early, the disk writing while it had
+        // to read.
+        if (size >= (durable ? kWriteBackSize : kUnflushedWriteBackSize)) writeBack_.emplace(out);
     }
 
     // Copies length bytes from offset; a file that ends before is a changed one.
