@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace kestrin::platform::posix {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 // How much at a time: a part large enough that the disk writes it in long
 // runs, small enough that the disk begins soon after the copy does.
 constexpr off_t kPart = 8 * 1024 * 1024;
+// A call returns once the storage has taken the part in, which on a slow
+// card takes longer than a frame of the progress window: the part then
+// halves (down to kLeastPart), so that the end of a copy, or a Cancel,
+// still waits no longer than about a frame for it.
+constexpr off_t kLeastPart = 256 * 1024;
+constexpr auto kFrame = std::chrono::milliseconds(16);
 
 }  // namespace
 
@@ -28,7 +35,7 @@ void EarlyWriteBack::Written(off_t upTo) {
 }
 
 void EarlyWriteBack::Serve(std::stop_token stop) {
-    off_t handed = 0;
+    off_t handed = 0, part = kPart;
     std::unique_lock<std::mutex> lock(lock_);
     // Once stopped, the wait answers whether anything is left, and what is
     // left stays for the flush.
@@ -40,12 +47,16 @@ void EarlyWriteBack::Serve(std::stop_token stop) {
         // disk has taken most of it, and the copy would end at the disk's
         // pace. What is left when the copy ends goes with the flush.
         while (handed < upTo && !stop.stop_requested()) {
-            const off_t part = std::min(upTo - handed, kPart);
+            const off_t length = std::min(upTo - handed, part);
+            const auto began = std::chrono::steady_clock::now();
             // Only advice: the storage begins to write these pages, and its
             // answer changes nothing; the flush that follows the copy (the
             // run's own or the system's) says whether they were kept.
-            ::sync_file_range(fd_, handed, part, SYNC_FILE_RANGE_WRITE);
-            handed += part;
+            ::sync_file_range(fd_, handed, length, SYNC_FILE_RANGE_WRITE);
+            handed += length;
+            const auto took = std::chrono::steady_clock::now() - began;
+            if (took > kFrame) part = std::max(part / 2, kLeastPart);
+            if (took < kFrame / 2) part = std::min(part * 2, kPart);
         }
         lock.lock();
     }
