@@ -31,6 +31,8 @@ pool      the runs by a pool of workers beside cp and mv: medians of
           one of 2 GiB (warm, with and without sync, and cold; the 64 MiB
           files cold against eight threads of a plain copy_file_range loop,
           bench_copy_floor), and the progress window's longest gap.
+          BENCH_POOL=large runs the rows of the 64 MiB and 2 GiB files
+          alone, BENCH_POOL=one those of the 2 GiB file.
 large     sparse, cloned (XFS with reflink, as root) and large files, many
           small files moved from /dev/shm to the disk, the progress window
           during a large file.
@@ -944,6 +946,12 @@ def section_pool(work: Path, stack: contextlib.ExitStack) -> None:
     pool = PoolRun(work)
     psrc, pdst, plarge, pone = (work / name for name in ("psrc", "pdst", "plarge", "pone"))
     stack.callback(remove, psrc, pdst, plarge, pone, work / "out", work / "strace")
+    # BENCH_POOL=large runs the large-file rows alone, one: the 2 GiB file's.
+    only = os.environ.get("BENCH_POOL") or ""
+    if only in ("large", "one"):
+        large_copies(pool, plarge, pone, pdst, with_many=only == "large")
+        remove(plarge, pone, pdst)
+        return
 
     heading("Copy 20,000 files of 4 KiB, warm (medians of 5 interleaved rounds)")
     make_files(psrc, 20000, 4096)
@@ -998,14 +1006,31 @@ def section_pool(work: Path, stack: contextlib.ExitStack) -> None:
             figure("system calls a file, move across", f"{format_calls(calls)}   (limit 13)")
             remove(pdst)
 
-    heading("Copy 100 files of 64 MiB, and one of 2 GiB (medians of 5)")
-    plarge.mkdir(parents=True, exist_ok=True)
+    large_copies(pool, plarge, pone, pdst)
+    remove(plarge, pone, pdst)
+
+    heading("the progress window during the 20,000-file Copy (offscreen)")
+    fresh(pdst)
+    gaps = dict(tab_pairs(output_of([BIN / "bench_progress_gaps", psrc, pdst], quiet_stderr=True)))
+    longest = number(gaps.get("longest gap"))
+    figure("longest gap between events", f"{longest:8.1f} ms   (limit 60.0) {ok(longest <= 60)}; "
+           f"the copy took {number(gaps.get('copy')):.1f} ms")
+
+
+def large_copies(pool: PoolRun, plarge: Path, pone: Path, pdst: Path, with_many: bool = True) -> None:
+    """100 files of 64 MiB (with_many) and one of 2 GiB copied beside cp,
+    with and without sync, warm and cold; the 64 MiB files cold against
+    bench_copy_floor."""
+    heading("Copy 100 files of 64 MiB, and one of 2 GiB (medians of 5)" if with_many
+            else "Copy one file of 2 GiB (medians of 5)")
     pone.mkdir(parents=True, exist_ok=True)
-    for i in range(1, 101):
-        write_random(plarge / f"f{i:03d}.bin", 64 * MIB)
+    if with_many:
+        plarge.mkdir(parents=True, exist_ok=True)
+        for i in range(1, 101):
+            write_random(plarge / f"f{i:03d}.bin", 64 * MIB)
     write_repeated(pone / "big.bin", b"kestrin-pool\n", 2 * GIB)
     os.sync()
-    for name, folder in (("plarge", plarge), ("pone", pone)):
+    for name, folder in (("plarge", plarge), ("pone", pone))[0 if with_many else 1:]:
         def cp_synced() -> float:
             fresh(pdst)
             return time_of(lambda: (run(["cp", *entries(folder), into(pdst)]), os.sync()))
@@ -1038,6 +1063,8 @@ def section_pool(work: Path, stack: contextlib.ExitStack) -> None:
         runs = interleaved(5, cp=cold_synced(lambda: cp_alone(pone, drop_caches)),
                            ours=cold_synced(lambda: copy_alone(pone, drop_caches)))
         pool.row("copy, pone, cold", median(runs["ours"]), "cp", median(runs["cp"]), 1.0)
+        if not with_many:
+            return
 
         def floor(before: Callable[[], None]) -> float:
             fresh(pdst)
@@ -1048,14 +1075,6 @@ def section_pool(work: Path, stack: contextlib.ExitStack) -> None:
                            ours=lambda: copy_alone(plarge, drop_caches))
         pool.row("copy, plarge, cold", median(runs["ours"]), "copy floor, 8",
                  median(runs["floor"]), 1.2)
-    remove(plarge, pone, pdst)
-
-    heading("the progress window during the 20,000-file Copy (offscreen)")
-    fresh(pdst)
-    gaps = dict(tab_pairs(output_of([BIN / "bench_progress_gaps", psrc, pdst], quiet_stderr=True)))
-    longest = number(gaps.get("longest gap"))
-    figure("longest gap between events", f"{longest:8.1f} ms   (limit 60.0) {ok(longest <= 60)}; "
-           f"the copy took {number(gaps.get('copy')):.1f} ms")
 
 
 def section_large(work: Path, stack: contextlib.ExitStack) -> None:

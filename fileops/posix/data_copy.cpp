@@ -33,8 +33,12 @@ constexpr off_t kChunk = 512 * 1024;
 constexpr off_t kLargestChunk = 64 * 1024 * 1024;
 constexpr auto kFrame = std::chrono::milliseconds(16);
 // A file of at least this size that the run makes durable is handed to the
-// storage while it is copied.
+// storage while it is copied; one the run leaves to the system's flush, from
+// this size on.
 constexpr off_t kWriteBackSize = 64 * 1024 * 1024;
+constexpr off_t kUnflushedWriteBackSize = 1024 * 1024 * 1024;
+// A file of at least this size has its blocks taken before it is written.
+constexpr off_t kAllocateSize = 64 * 1024 * 1024;
 // A file of at least this size is read far ahead.
 constexpr off_t kReadAheadSize = 4 * 1024 * 1024;
 
@@ -83,11 +87,16 @@ class DataCopy {
         // it is copied, not all of it once the copy is done (measured on
         // ext4: a 2 GiB file moved from /dev/shm, flush included, in 1.76 s
         // against 2.92 s without, medians of five; 100 files of 64 MiB in
-        // 4.3 s against 5.4 s, of three). A copy nothing flushes is left to the
-        // kernel: handed on early, a 2 GiB file took 1.2 times as long to
-        // copy warm and 1.8 times cold, and 100 files of 64 MiB from a cold
-        // cache 1.3 times, the disk writing while it had to read.
-        if (durable && size >= kWriteBackSize) writeBack_.emplace(out);
+        // 4.3 s against 5.4 s, of three). So does a copy nothing flushes
+        // once it is of a size that the system's flush, or an unmount, would
+        // otherwise wait for as long as for the copy itself: a 2 GiB file
+        // into blocks taken first (Allocate) copied with a sync after it in
+        // 0.6 times the time of cp and sync from the page cache and 0.9
+        // times from a cold one, and alone in 0.95 times cp's. Smaller files
+        // are left to the kernel: 100 files of 64 MiB from a cold cache took
+        // 1.3 times as long handed on early, the disk writing while it had
+        // to read.
+        if (size >= (durable ? kWriteBackSize : kUnflushedWriteBackSize)) writeBack_.emplace(out);
     }
 
     // Copies length bytes from offset; a file that ends before is a changed one.
@@ -200,6 +209,21 @@ class DataCopy {
     char buffer_[128 * 1024];
 };
 
+// Takes the blocks of a copy of size bytes before it is written, where the
+// file system can: the writes then only fill them, with no blocks to be
+// reserved a page at a time, and the disk's write-back has none to find
+// while the copy goes on (a 2 GiB file copied from the page cache in 0.75
+// of the time). The copy's size is not set, so that it still tells how much
+// was written. Only a help: where the file system cannot (exFAT, many FUSE
+// and network mounts) or the disk has not room for all of it, the writes
+// take their blocks as they go and say what fails.
+void Allocate(int out, off_t size) {
+    int result;
+    do {
+        result = ::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, size);
+    } while (result != 0 && errno == EINTR);
+}
+
 }  // namespace
 
 void NoteFolderPair(dev_t from, dev_t to, bool sameKind) {
@@ -234,7 +258,10 @@ int CopyData(int in, int out, const struct stat& source, dev_t targetDevice,
     if (size == 0) return copy.ToTheEnd();
     // Fewer blocks than the size needs: holes, which stay holes.
     const bool sparse = static_cast<off_t>(source.st_blocks) * 512 < size;
-    if (!sparse) return copy.Range(0, size);
+    if (!sparse) {
+        if (size >= kAllocateSize) Allocate(out, size);
+        return copy.Range(0, size);
+    }
     for (off_t position = 0; position < size;) {
         const off_t data = ::lseek(in, position, SEEK_DATA);
         if (data < 0) {

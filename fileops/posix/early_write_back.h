@@ -1,8 +1,9 @@
 #pragma once
 // A large copy's data handed to the storage while the rest of it is still
 // being written, by a thread of its own, for a copy the run makes durable
-// before it ends: its flush then finds most of the data on disk already,
-// and the copying thread never waits for the disk meanwhile.
+// before it ends or one so large that the system's flush would wait long
+// for it: the flush then finds most of the data on disk already, and the
+// copying thread never waits for the disk meanwhile.
 
 #include <sys/types.h>
 
@@ -19,8 +20,8 @@ class EarlyWriteBack {
     explicit EarlyWriteBack(int fd) : fd_(fd) {}
     EarlyWriteBack(const EarlyWriteBack&) = delete;
     EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
-    // Waits for the part being handed on; what was not handed on yet is
-    // left to the flush.
+    // Waits for the part being handed on, if any; what was not handed on
+    // yet is left to the flush.
     ~EarlyWriteBack() = default;
 
     // All of the file before upTo is written: handed on as soon as enough

@@ -229,6 +229,14 @@ void TransferFaultsTest::runKeepsItsPromise_data() {
     QTest::newRow("disk full, copy") << diskFull << false << secondFails(FailsWith(ENOSPC));
     QTest::newRow("disk full, move across file systems")
         << diskFull << true << secondFails(FailsWith(ENOSPC));
+    // A file large enough that its blocks are asked for before it is
+    // written: the disk has not room for them all.
+    const SetUp diskFullForALargeFile = [](Scene& s) {
+        s.SmallTmpfsOutput("size=48m");
+        s.ThreeFiles(64 * 1024 * 1024);
+    };
+    QTest::newRow("disk full for a large file, copy")
+        << diskFullForALargeFile << false << secondFails(FailsWith(ENOSPC));
 
     const SetUp readOnly = [](Scene& s) {
         s.SmallTmpfsOutput("ro,size=64k");

@@ -1,5 +1,6 @@
-// Runs cut short or raced: a run killed at random moments, and a source
-// replaced while it is being moved across file systems.
+// Runs cut short or raced: a run killed at random moments, a source
+// replaced while it is being moved across file systems, and a Cancel in the
+// middle of a large file.
 
 #include <unistd.h>
 
@@ -125,6 +126,8 @@ class TransferInterruptedTest : public QObject {
     void twoRunsAtOnceOntoOneCardKeepEveryFile();
     void refusedMoveThroughAViewStaysAfterAKill();
     void sourceReplacedWhileMovedStays();
+    void cancelInTheMiddleOfALargeFile_data();
+    void cancelInTheMiddleOfALargeFile();
 };
 
 void TransferInterruptedTest::killedRunLeavesNothingHalfDone_data() {
@@ -594,6 +597,59 @@ void TransferInterruptedTest::sourceReplacedWhileMovedStays() {
                  {{1, [&](Snapshot& s) {
                        s["in/big.raw"] = {SnapshotEntry::Kind::File, newVersion};
                    }}});
+    QVERIFY2(problems.empty(), problems.c_str());
+}
+
+void TransferInterruptedTest::cancelInTheMiddleOfALargeFile_data() {
+    QTest::addColumn<bool>("move");
+    // Both are made durable by the run, and so handed to the disk while they
+    // are copied: the Cancel comes while that is under way.
+    QTest::newRow("copy replacing an older file") << false;
+    QTest::newRow("move across file systems") << true;
+}
+
+// Cancel told from the run's first report of a large file's progress: the
+// run ends, with nothing of the copy left, and the older file it was to
+// replace and the source as they were.
+void TransferInterruptedTest::cancelInTheMiddleOfALargeFile() {
+    QFETCH(bool, move);
+    TemporaryFolder memoryBase("/dev/shm");
+    TemporaryFolder diskBase;
+    if (move && (!memoryBase.isValid() || DeviceOf(memoryBase.path().toStdString()) ==
+                                              DeviceOf(diskBase.path().toStdString()))) {
+        QSKIP("/dev/shm is not a file system of its own here: no move across file systems");
+    }
+    const fs::path in = (move ? memoryBase.Path() : diskBase.Path()) + "/in";
+    const fs::path out = diskBase.Path() + "/out";
+    fs::create_directories(in);
+    fs::create_directories(out);
+    // Long enough to copy that its progress is told while it is copied.
+    const std::string data = Content("big.raw", 1, 256 * kMiB);
+    WriteFile(in / "big.raw", data);
+    if (!move) WriteFile(out / "big.raw", "the older file\n");
+
+    struct CancellingSink : RecordingSink {
+        std::int64_t copiedWhenCancelled = -1;
+        void FileProgress(std::int64_t, std::int64_t, std::int64_t copied,
+                          std::int64_t total) override {
+            if (copiedWhenCancelled >= 0 || copied >= total) return;
+            copiedWhenCancelled = copied;
+            stop.request_stop();
+        }
+    };
+    PlainLists lists =
+        PlainLists::KeepingNames({"big.raw"}, move ? TransferMode::Move : TransferMode::Copy);
+    CancellingSink sink;
+    sink.lists = &lists;
+    const Snapshot before = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
+    RunTransfer(in.string(), out.string(), lists, sink, sink.stop.get_token(), TestWorkers());
+    const Snapshot after = TakeJoinedSnapshot({{"in", in.string()}, {"out", out.string()}});
+
+    QVERIFY2(sink.copiedWhenCancelled > 0, "no progress was told while the file was copied");
+    // A file stopped in its copy is not reported: as if it had not begun.
+    QCOMPARE(sink.files.size(), std::size_t(0));
+    QVERIFY(ReadFile(in / "big.raw") == data);
+    const std::string problems = CheckRun(before, after, sink.files, "in", "out");
     QVERIFY2(problems.empty(), problems.c_str());
 }
 
