@@ -26,9 +26,10 @@ namespace {
 // Small enough that progress is told often on a slow memory card. Each part
 // is to take no longer than a frame of the progress window, so that the
 // bar moves and a stop is heeded within one: a part done in less than half
-// of it doubles (up to kLargestChunk), one that took longer halves. A 2 GiB
-// file in the page cache goes in about a hundred parts of 16 and 32 MiB, in
-// the time one call for all of it takes.
+// of it doubles (up to kLargestChunk); after one that took longer, the
+// next is what went in a frame at that pace (at most half the last). A
+// 2 GiB file in the page cache goes in about a hundred parts of 16 and
+// 32 MiB, in the time one call for all of it takes.
 constexpr off_t kChunk = 512 * 1024;
 constexpr off_t kLargestChunk = 64 * 1024 * 1024;
 constexpr auto kFrame = std::chrono::milliseconds(16);
@@ -159,7 +160,13 @@ class DataCopy {
             // file, progress still told often on slow storage.
             const auto took = std::chrono::steady_clock::now() - began;
             if (took < kFrame / 2) chunk_ = std::min(chunk_ * 2, kLargestChunk);
-            if (took > kFrame) chunk_ = std::max(chunk_ / 2, kChunk);
+            // Slower than a frame (the storage holding writes back, a slow
+            // card): the next part is what went in one frame at this pace,
+            // at once, rather than one long part after another.
+            if (took > kFrame) {
+                const off_t inAFrame = static_cast<off_t>(n * kFrame / took);
+                chunk_ = std::max(std::min(inAFrame, chunk_ / 2), kChunk);
+            }
             if (writeBack_) writeBack_->Written(offset);
             if (progress_ && !progress_(copied_, size_)) return ECANCELED;
         }

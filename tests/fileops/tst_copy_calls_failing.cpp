@@ -8,7 +8,9 @@
 // copy, as on Cancel: each of its calls may wait while slow storage writes
 // what it was handed, and the end of the copy waits for the call in hand,
 // so a call hands at most a part, and none is made once the copy has
-// ended. This program stands in its own copy_file_range, sendfile,
+// ended. And a part of the copy slower than a frame, as when the storage
+// begins to hold writes back: the next part is sized to what went in a
+// frame, not one long part after another. This program stands in its own copy_file_range, sendfile,
 // pthread_create and sync_file_range for those of the C library, each
 // passing the call on until told otherwise.
 
@@ -19,8 +21,10 @@
 #include <unistd.h>
 
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -70,6 +74,18 @@ struct WriteBackCalls {
 
 WriteBackCalls writeBacks;
 
+// The lengths copy_file_range is asked for while recording; the call of
+// index slowCall takes slowFor, as on storage that has begun to hold writes.
+struct CopyRangeLengths {
+    std::mutex lock;
+    bool recording = false;
+    int slowCall = -1;
+    std::chrono::milliseconds slowFor{0};
+    std::vector<std::size_t> asked;
+};
+
+CopyRangeLengths copyLengths;
+
 // The state of thread tid of this process, as /proc tells it ('S': asleep).
 char ThreadState(pid_t tid) {
     std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
@@ -101,7 +117,17 @@ extern "C" ssize_t copy_file_range(int in, loff_t* inOffset, int out, loff_t* ou
     ssize_t answer = 0;
     if (Refuses(faults.copyRangeError, faults.copyRangePassing, faults.copyRangeCalls, answer))
         return answer;
-    return next(in, inOffset, out, outOffset, length, flags);
+    bool slow = false;
+    {
+        const std::lock_guard<std::mutex> lock(copyLengths.lock);
+        if (copyLengths.recording) {
+            slow = int(copyLengths.asked.size()) == copyLengths.slowCall;
+            copyLengths.asked.push_back(length);
+        }
+    }
+    const ssize_t copied = next(in, inOffset, out, outOffset, length, flags);
+    if (slow) std::this_thread::sleep_for(copyLengths.slowFor);
+    return copied;
 }
 
 extern "C" ssize_t sendfile(int out, int in, off_t* offset, size_t count) {
@@ -148,6 +174,7 @@ class CopyCallsFailingTest : public QObject {
     void fileCopiedWhole();
     void writeBackEndsWithTheCopy_data();
     void writeBackEndsWithTheCopy();
+    void partAfterSlowStorage();
 };
 
 void CopyCallsFailingTest::fileCopiedWhole_data() {
@@ -319,6 +346,52 @@ void CopyCallsFailingTest::writeBackEndsWithTheCopy() {
         next = offset + length;
     }
     QCOMPARE(next, kCopied);
+}
+
+// The fifth part of a copy takes 160 ms, ten frames: the one after it asks
+// for about a tenth as much (what went in a frame at that pace, though no
+// less than the smallest part), where halving would make the next parts
+// take five frames, then two and a half, and so on.
+void CopyCallsFailingTest::partAfterSlowStorage() {
+    constexpr std::size_t kSmallestPart = 512 * 1024;
+    constexpr int kSlowCall = 4;
+    TemporaryFolder base;
+    QVERIFY(base.isValid());
+    const fs::path in = fs::path(base.path().toStdString()) / "in";
+    const fs::path out = fs::path(base.path().toStdString()) / "out";
+    fs::create_directories(in);
+    fs::create_directories(out);
+    const std::string data = Pattern(40 * kMiB + 3, 'c');
+    WriteFile(in / "c.bin", data);
+    PlainLists lists;
+    lists.mode = TransferMode::Copy;
+    lists.inputs = {"c.bin"};
+    lists.newNames = {"c.bin.new"};
+    {
+        const std::lock_guard<std::mutex> lock(copyLengths.lock);
+        copyLengths.asked.clear();
+        copyLengths.slowCall = kSlowCall;
+        copyLengths.slowFor = std::chrono::milliseconds(160);
+        copyLengths.recording = true;
+    }
+    RecordingSink sink;
+    sink.lists = &lists;
+    RunTransfer(in.string(), out.string(), lists, sink, {}, 1);
+    std::vector<std::size_t> asked;
+    {
+        const std::lock_guard<std::mutex> lock(copyLengths.lock);
+        copyLengths.recording = false;
+        asked = copyLengths.asked;
+    }
+    QCOMPARE(sink.files.size(), std::size_t(1));
+    QVERIFY2(sink.files[0].outcome.done, Describe(sink.files[0].outcome).c_str());
+    QVERIFY(ReadFile(out / "c.bin.new") == data);
+    if (asked.size() <= std::size_t(kSlowCall) + 1)
+        QSKIP("the kernel's copy was not used for the whole file here");
+    const std::size_t slowPart = asked[kSlowCall];
+    const std::size_t next = asked[kSlowCall + 1];
+    QVERIFY2(next <= std::max(kSmallestPart, slowPart / 5),
+             (std::to_string(slowPart) + " then " + std::to_string(next)).c_str());
 }
 
 QTEST_GUILESS_MAIN(CopyCallsFailingTest)
