@@ -63,13 +63,13 @@ void PooledRun::HandOut() {
             next_->keys = run_.Keys(next_->inputName, next_->newName);
         }
         if (std::any_of(next_->keys.begin(), next_->keys.end(),
-                        [&](const std::string& key) { return busy_.contains(key); }))
+                        [&](std::uint64_t key) { return busy_.contains(key); }))
             break;
         run_.Decide(*next_);
         if (next_->decided) {
             next_->ready = true;
         } else {
-            for (const std::string& key : next_->keys) ++busy_[key];
+            for (const std::uint64_t key : next_->keys) ++busy_[key];
             // A file done whole waits for its turn; the rest go to a worker.
             next_->ready = false;
             if (next_->kind != FileWork::Kind::Whole) toHand_.push_back(next_.get());
@@ -195,7 +195,7 @@ bool PooledRun::FinishBatch() {
 
 void PooledRun::Release(const Work& work) {
     if (work.decided) return;
-    for (const std::string& key : work.keys) {
+    for (const std::uint64_t key : work.keys) {
         if (const auto it = busy_.find(key); it != busy_.end() && --it->second == 0)
             busy_.erase(it);
     }
