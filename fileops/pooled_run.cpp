@@ -35,7 +35,12 @@ PooledRun::~PooledRun() = default;
 void PooledRun::Go() {
     bool goOn = true;
     while (goOn && kept_.empty() && !Stopped()) {
-        HandOut();
+        // The window is filled again once half of it is done, so that the
+        // workers are handed many files at once, and woken once for them,
+        // rather than one each time a file is published (which woke a
+        // sleeping worker for each small file). A file waiting for the
+        // names of one in hand is looked at again after every file.
+        if (next_ || ahead_.size() <= window_ / 2) HandOut();
         if (ahead_.empty()) break;
         Work& turn = *ahead_.front();
         if (!AwaitTurn(turn)) break;
