@@ -2,6 +2,7 @@
 // One file of a run as it is handed out: what was decided before, and what
 // a worker made of it. Inside the file layer only.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,8 @@ struct FileWork {
     // A Move to another spelling of its name, where case does not tell names apart.
     bool respell = false;
     // What no other file in hand may touch until this one is published:
-    // the names it reads and writes.
-    std::vector<std::string> keys;
+    // the names it reads and writes (TransferSteps::Keys).
+    std::array<std::uint64_t, 2> keys{};
     platform::PreparedCopy prepared;
     platform::OperationResult renamed;  // a Rename's result
     bool ready = false;                 // nothing left for a worker to do

@@ -35,7 +35,12 @@ PooledRun::~PooledRun() = default;
 void PooledRun::Go() {
     bool goOn = true;
     while (goOn && kept_.empty() && !Stopped()) {
-        HandOut();
+        // The window is filled again once half of it is done, so that the
+        // workers are handed many files at once, and woken once for them,
+        // rather than one each time a file is published (which woke a
+        // sleeping worker for each small file). A file waiting for the
+        // names of one in hand is looked at again after every file.
+        if (next_ || ahead_.size() <= window_ / 2) HandOut();
         if (ahead_.empty()) break;
         Work& turn = *ahead_.front();
         if (!AwaitTurn(turn)) break;
@@ -63,13 +68,13 @@ void PooledRun::HandOut() {
             next_->keys = run_.Keys(next_->inputName, next_->newName);
         }
         if (std::any_of(next_->keys.begin(), next_->keys.end(),
-                        [&](const std::string& key) { return busy_.contains(key); }))
+                        [&](std::uint64_t key) { return busy_.contains(key); }))
             break;
         run_.Decide(*next_);
         if (next_->decided) {
             next_->ready = true;
         } else {
-            for (const std::string& key : next_->keys) ++busy_[key];
+            for (const std::uint64_t key : next_->keys) ++busy_[key];
             // A file done whole waits for its turn; the rest go to a worker.
             next_->ready = false;
             if (next_->kind != FileWork::Kind::Whole) toHand_.push_back(next_.get());
@@ -195,7 +200,7 @@ bool PooledRun::FinishBatch() {
 
 void PooledRun::Release(const Work& work) {
     if (work.decided) return;
-    for (const std::string& key : work.keys) {
+    for (const std::uint64_t key : work.keys) {
         if (const auto it = busy_.find(key); it != busy_.end() && --it->second == 0)
             busy_.erase(it);
     }

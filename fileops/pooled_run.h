@@ -81,9 +81,9 @@ class PooledRun {
     // whichever way the run ends.
     std::deque<std::unique_ptr<Work>> ahead_;
     std::vector<std::unique_ptr<Work>> kept_;
-    std::unordered_map<std::string, int> busy_;  // the keys of the files in hand
-    std::unique_ptr<Work> next_;                 // read from the lists, waiting for its keys
-    std::int64_t position_ = 0;                  // the next to hand out
+    std::unordered_map<std::uint64_t, int> busy_;  // the keys of the files in hand
+    std::unique_ptr<Work> next_;                   // read from the lists, waiting for its keys
+    std::int64_t position_ = 0;                    // the next to hand out
     std::vector<Work*> toHand_;
     BatchReports batch_;
     SteadyClock::time_point lastTold_ = SteadyClock::now();

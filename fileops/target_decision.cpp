@@ -18,8 +18,8 @@ FileFailure NameRefusal(const std::string& inputName, const std::string& newName
     return FileFailure::None;
 }
 
-bool StaysAsItIs(TransferMode mode, bool sameFolder, const std::string& inputName,
-                 const std::string& newName) {
+bool StaysAsItIs(TransferMode mode, bool sameFolder, std::string_view inputName,
+                 std::string_view newName) {
     return mode == TransferMode::Copy && sameFolder && inputName == newName;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fileops/transfer_run.h"
 
@@ -39,8 +40,8 @@ FileFailure NameRefusal(const std::string& inputName, const std::string& newName
 
 // Whether a file stays as it is: copied onto its own name (the same bytes)
 // in its own folder, there is nothing to do.
-bool StaysAsItIs(TransferMode mode, bool sameFolder, const std::string& inputName,
-                 const std::string& newName);
+bool StaysAsItIs(TransferMode mode, bool sameFolder, std::string_view inputName,
+                 std::string_view newName);
 
 // What stands at a file's new name, and what the source is.
 struct TargetFacts {

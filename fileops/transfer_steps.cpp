@@ -1,6 +1,7 @@
 #include "fileops/transfer_steps.h"
 
 #include <cerrno>
+#include <functional>
 
 #include "engine/file_name_parts.h"
 #include "fileops/target_decision.h"
@@ -49,10 +50,14 @@ TransferSteps::TransferSteps(const std::string& inputFolder, const std::string& 
     if (!traits_.newFilesKnown) RememberInputs();
 }
 
-std::vector<std::string> TransferSteps::Keys(const std::string& inputName,
-                                             const std::string& newName) const {
-    return {(sameFolder_ ? "o" : "i") + platform::FoldedName(inputName),
-            "o" + platform::FoldedName(newName)};
+std::array<std::uint64_t, 2> TransferSteps::Keys(const std::string& inputName,
+                                                 const std::string& newName) const {
+    // The lowest bit tells the folder: the input's own, or the output's.
+    const auto key = [](bool output, const std::string& name) -> std::uint64_t {
+        const std::uint64_t hash = std::hash<std::string>{}(platform::FoldedName(name));
+        return (hash << 1) | (output ? 1 : 0);
+    };
+    return {key(sameFolder_, inputName), key(true, newName)};
 }
 
 void TransferSteps::Decide(FileWork& work) {

@@ -5,6 +5,7 @@
 // the part a worker does; and the file finished in its turn. Inside the
 // file layer only.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,13 @@ class TransferSteps {
     TransferSteps(const std::string& inputFolder, const std::string& outputFolder,
                   const TransferLists& lists);
 
-    // The names a file reads and writes, as keys no two files in hand share.
-    std::vector<std::string> Keys(const std::string& inputName, const std::string& newName) const;
+    // The names a file reads and writes, as keys no two files in hand share:
+    // each a number drawn from the name as the output file system compares
+    // names, and from its folder. Two names that draw one number only make
+    // one file wait for the other; a number is hashed and compared at each
+    // file where a string took an allocation and a longer hash.
+    std::array<std::uint64_t, 2> Keys(const std::string& inputName,
+                                      const std::string& newName) const;
 
     // Decides what can be decided when the file is handed out: a failure,
     // or how the file is to be done.

@@ -1393,22 +1393,29 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
             return window.ms(wsrc, wdst, "copy", cold)
         return measured
 
-    def copy_by_cp(cold: bool, src: Path = wsrc) -> Callable[[], float]:
-        def measured() -> float:
-            fresh(wdst)
-            if cold:
-                drop_caches()
-            return time_ms(["cp", "-pR", src, into(wdst)])
-        return measured
+    def copy_by_cp(cold: bool) -> Callable[[], float]:
+        return lambda: copy_by_cp_p(wsrc, wdst, cold)
 
     for cold in ((False, True) if cold_too else (False,)) if "copy" in wanted else ():
         warmth = "cold" if cold else "warm"
         window_beside(f"copy, {warmth}", copy_by_window(cold), copy_by_cp(cold), "cp -pR", rounds,
                       0.30 if cold else 0.65)
     remove(wsrc, wdst)
-    if "million" not in wanted:
-        return
+    if "million" in wanted:
+        million_by_window_beside_cp(window, wdst, wmany)
 
+
+def copy_by_cp_p(src: Path, dst: Path, cold: bool = False) -> float:
+    """cp -pR of src into the emptied dst, in ms (the page cache dropped first
+    where cold)."""
+    fresh(dst)
+    if cold:
+        drop_caches()
+    return time_ms(["cp", "-pR", src, into(dst)])
+
+
+def million_by_window_beside_cp(window: WindowRun, wdst: Path, wmany: Path) -> None:
+    """The window section's Copy of 1,000,000 empty files beside cp -pR."""
     million_rounds = max(1, int(os.environ.get("BENCH_MILLION_ROUNDS") or 3))
     heading(f"Copy 1,000,000 empty files into an empty folder, through the window "
             f"(medians of {million_rounds} interleaved rounds)")
@@ -1425,8 +1432,8 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
         ends.append(window.number("last repaint to hidden ms"))
         return ms
 
-    window_beside("copy of 1,000,000", million_by_window, copy_by_cp(False, wmany), "cp -pR",
-                  million_rounds, 0.66)
+    window_beside("copy of 1,000,000", million_by_window, lambda: copy_by_cp_p(wmany, wdst),
+                  "cp -pR", million_rounds, 0.66)
     remove(wdst)
     row("peak memory during the run", median(peaks), "MiB", "before the run", median(befores),
         1.15)
@@ -1542,7 +1549,8 @@ def parse_arguments(arguments: Sequence[str]) -> argparse.Namespace:
         epilog=f"sections (all of them, in this order, when none is named):\n{names}\n\n"
                "BENCH_DIR puts the work folders elsewhere than /tmp; BENCH_ROUNDS and "
                "BENCH_SIZES set the rounds (million, window, start) and the sizes (million); "
-               "BENCH_MILLION_ROUNDS the rounds of the window's million files.")
+               "BENCH_MILLION_ROUNDS the rounds of the window's million files; "
+               "BENCH_WINDOW_ROWS the window section's rows (move copy million).")
     parser.add_argument("sections", nargs="*", metavar="SECTION", help="a section to run")
     parser.add_argument("--list", action="store_true", help="name the sections and exit")
     parser.add_argument("--check", action="store_true", help=argparse.SUPPRESS)  # bench.sh, before building
