@@ -211,9 +211,12 @@ void RenameRunTest::cancelStopsALargeFileAtOnce_data() {
     QTest::addColumn<bool>("replacing");
     QTest::addColumn<int>("mebibytes");
     QTest::addColumn<bool>("byKey");  // Space on Cancel, which has the keyboard
-    QTest::newRow("copy to a new file") << false << false << 256 << false;
-    QTest::newRow("copy over an existing file") << false << true << 256 << false;
-    QTest::newRow("move across file systems") << true << false << 256 << false;
+    // Large enough that the file takes some frames where its blocks are
+    // taken first: a copy of 256 MiB could end before the window had shown
+    // any of it.
+    QTest::newRow("copy to a new file") << false << false << 512 << false;
+    QTest::newRow("copy over an existing file") << false << true << 512 << false;
+    QTest::newRow("move across file systems") << true << false << 512 << false;
     QTest::newRow("copy of 2 GiB stopped from the keyboard") << false << false << 2048 << true;
 }
 
@@ -242,7 +245,7 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     // The largest file is read from memory, which writes it fastest.
     fs::path in = f.in;
     std::unique_ptr<TemporaryFolder> memoryIn;
-    if (mebibytes > 256) {
+    if (mebibytes > 512) {
         memoryIn = std::make_unique<TemporaryFolder>("/dev/shm");
         if (!memoryIn->isValid()) QSKIP("no /dev/shm to hold the large file");
         in = memoryIn->path().toStdString();
@@ -302,7 +305,7 @@ void RenameRunTest::cancelStopsALargeFileAtOnce() {
     poll.stop();
 
     QVERIFY2(eventsWithinFile > 0 || !fileEndedFirst,
-             "no window event was handled while the 256 MiB file was copied");
+             "no window event was handled while the large file was copied");
     QVERIFY2(widthAtCancel > 0, qPrintable(QString("the bar did not grow within the file: %1 "
                                                    "events handled in it, all with an empty bar")
                                                .arg(eventsWithinFile)));
