@@ -423,7 +423,9 @@ void TransferInterruptedTest::runEndedMidMoveIsFinishedByTheNext() {
     } else {
         QCOMPARE(RunChild(in, card, newNames, "", &reports), 0);
     }
-    QCOMPARE(reports.size(), photos.size());
+    // One report for each file the next run was given: those the ended run
+    // had moved whole before it ended are no longer in the input folder.
+    QCOMPARE(reports.size(), planInputs.size());
     for (const ReportedFile& file : reports) {
         QVERIFY(planned.contains(file.inputName));
         const FileDecision& decision = planned[file.inputName];
