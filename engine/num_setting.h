@@ -16,6 +16,8 @@ struct NumSetting {
     std::string start = "1";
     std::string step = "1";
     std::string numLen = "1";
+
+    bool operator==(const NumSetting&) const = default;
 };
 
 // Which of the three settings.

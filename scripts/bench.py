@@ -1354,9 +1354,7 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
     make_files(wsrc, 20000, 4096)
     os.sync()
 
-    if "move" in wanted:
-        heading(f"Move 20,000 files of 4 KiB between two folders of one file system, through the "
-                f"window (medians of {rounds} interleaved rounds)")
+    warmths = (False, True) if cold_too else (False,)
 
     def move_by_window(cold: bool) -> Callable[[], float]:
         def measured() -> float:
@@ -1377,15 +1375,15 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
             return ms
         return measured
 
-    for cold in ((False, True) if cold_too else (False,)) if "move" in wanted else ():
-        warmth = "cold" if cold else "warm"
-        window_beside(f"move, {warmth}", move_by_window(cold), move_by_mv(cold), "mv", rounds, 1.0)
-        figure("  longest repaint gap", f"{window.number('longest repaint gap ms'):8.1f} ms"
-               " (the last round's)")
-
-    if "copy" in wanted:
-        heading(f"Copy 20,000 files of 4 KiB into an empty folder, through the window "
-                f"(medians of {rounds} interleaved rounds)")
+    if "move" in wanted:
+        heading(f"Move 20,000 files of 4 KiB between two folders of one file system, through the "
+                f"window (medians of {rounds} interleaved rounds)")
+        for cold in warmths:
+            warmth = "cold" if cold else "warm"
+            window_beside(f"move, {warmth}", move_by_window(cold), move_by_mv(cold), "mv", rounds,
+                          1.0)
+            figure("  longest repaint gap", f"{window.number('longest repaint gap ms'):8.1f} ms"
+                   " (the last round's)")
 
     def copy_by_window(cold: bool) -> Callable[[], float]:
         def measured() -> float:
@@ -1396,10 +1394,13 @@ def section_window(work: Path, stack: contextlib.ExitStack) -> None:
     def copy_by_cp(cold: bool) -> Callable[[], float]:
         return lambda: copy_by_cp_p(wsrc, wdst, cold)
 
-    for cold in ((False, True) if cold_too else (False,)) if "copy" in wanted else ():
-        warmth = "cold" if cold else "warm"
-        window_beside(f"copy, {warmth}", copy_by_window(cold), copy_by_cp(cold), "cp -pR", rounds,
-                      0.30 if cold else 0.65)
+    if "copy" in wanted:
+        heading(f"Copy 20,000 files of 4 KiB into an empty folder, through the window "
+                f"(medians of {rounds} interleaved rounds)")
+        for cold in warmths:
+            warmth = "cold" if cold else "warm"
+            window_beside(f"copy, {warmth}", copy_by_window(cold), copy_by_cp(cold), "cp -pR",
+                          rounds, 0.30 if cold else 0.65)
     remove(wsrc, wdst)
     if "million" in wanted:
         million_by_window_beside_cp(window, wdst, wmany)

@@ -22,8 +22,7 @@ struct PreviewInputs {
     bool operator==(const PreviewInputs& other) const {
         const std::shared_ptr<const NameList> list = names.lock();
         return list && list == other.names.lock() && format == other.format &&
-               settings.start == other.settings.start && settings.step == other.settings.step &&
-               settings.numLen == other.settings.numLen && rules == other.rules;
+               settings == other.settings && rules == other.rules;
     }
 };
 
